@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Sets up, builds, and runs the suite.
+#   ./run.sh                  the sample job: the shipped sample label and records
+#   ./run.sh PROGRAM ARGS...  any program of the suite, run from the suite directory
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build
+
+cd build/suite
+if [[ $# -gt 0 ]]; then
+  program=$1
+  shift
+  exec "./$program" "$@"
+fi
+
+echo "Sample label build/suite/sample.lei as the engine reads it:"
+./lbl show sample.lei

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The lbl tool from the outside: exit statuses, messages and output forms.
+# Arguments: the lbl executable, the suite directory, the tests directory.
+set -u
+lbl=$1 suite=$2
+failures=0 passes=0
+check() {  # name, command status expected, actual
+  if [[ "$2" == "$3" ]]; then passes=$((passes + 1)); else echo "FAIL: $1 (expected [$2], got [$3])"; failures=$((failures + 1)); fi
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$lbl" >/dev/null 2>&1; check "no arguments is a usage error" 2 $?
+"$lbl" show >/dev/null 2>&1; check "show without a label is a usage error" 2 $?
+
+out=$("$lbl" show "$suite/sample.lei" --suite "$suite"); check "show reads the sample" 0 $?
+for key in '"header":{"printer_type":' '"layout":[' '"objects":[{"link":' '"items":[' '"field_name":'; do
+  [[ "$out" == *"$key"* ]]; check "show prints $key" 0 $?
+done
+
+printf '3;100.0;' > "$work/bad.lei"
+err=$("$lbl" show "$work/bad.lei" --suite "$suite" 2>&1 >/dev/null); check "a file that is not a label exits 1" 1 $?
+[[ "$err" == *"< $work/bad.lei >"* ]]; check "the message names the label path" 0 $?
+"$lbl" show "$work/none.lei" --suite "$suite" >/dev/null 2>&1; check "a missing label exits 1" 1 $?
+
+"$lbl" config dump "$suite/vardel.doc" > "$work/dump.txt"; check "dump reads the delivered file" 0 $?
+grep -q '^\[MACH\]' "$work/dump.txt"; check "dump lists MACH" 0 $?
+grep -q '^# model catalogue' "$work/dump.txt"; check "dump lists the catalogue" 0 $?
+"$lbl" config dump "$work/none.doc" >/dev/null 2>&1; check "dump of a missing file exits 1" 1 $?
+
+echo "$passes passed, $failures failed"
+[[ $failures -eq 0 ]]
