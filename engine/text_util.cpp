@@ -23,7 +23,7 @@ void copy_to_field(char* field, std::size_t field_size, std::string_view text) {
   // Stop at an embedded NUL: the field could not hold more anyway.
   if (auto nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
   std::string_view kept = cut_to_bytes(text, field_size - 1);
-  std::memcpy(field, kept.data(), kept.size());
+  if (!kept.empty()) std::memcpy(field, kept.data(), kept.size());
   std::memset(field + kept.size(), 0, field_size - kept.size());
 }
 

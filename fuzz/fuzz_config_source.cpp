@@ -1,0 +1,22 @@
+#include <QCoreApplication>
+#include <cstdint>
+#include <string>
+
+#include "config_source.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static int argc = 1;
+  static char name[] = "fuzz";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication app(argc, argv);
+  std::string text(reinterpret_cast<const char*>(data), size);
+  lbl::ConfigSource source;
+  std::string error, bytes;
+  std::vector<std::pair<std::string, std::string>> globals;
+  source.types.emplace_back();
+  if (lbl::parse_config_file(text, "fuzz.cfg", source.types[0].keys, &source.types[0].globals, error)) {
+    source.types[0].globals.emplace_back("MACH", "T");
+    if (lbl::compile_config(source, bytes, error)) lbl::dump_config(lbl::KeyedRecordFile::from_bytes(bytes));
+  }
+  return 0;
+}
