@@ -3,6 +3,7 @@
 //   jobprint                  (both paths from jobprint.cfg)
 
 #include <QApplication>
+#include <QScreen>
 #include <memory>
 
 #include "start_window.h"
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
   auto model = std::make_unique<lbl::RunnerModel>();
   lbl::StartWindow window;
   window.setWindowTitle(QStringLiteral(" "));
+  window.adjustSize();
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    window.move(screen->availableGeometry().center() - window.rect().center());
   window.show();
   if (!window.run(args, *model)) return 1;
   // The records are printed by the hand-off to the record grid, which
