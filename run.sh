@@ -17,3 +17,6 @@ fi
 
 echo "Sample label build/suite/sample.lei as the engine reads it:"
 ./lbl show sample.lei
+echo
+echo "The values a job sends for build/suite/sample.txt, pass by pass:"
+./lbl compose sample.lei sample.txt

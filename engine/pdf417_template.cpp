@@ -11,6 +11,11 @@ std::string expand_pdf417_template(std::string_view text, const LabelObject* obj
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
+    if (is_lead_byte(text[i]) && i + 1 < text.size()) {  // a 0x5C second byte opens nothing
+      out.append(text.substr(i, 2));
+      i += 2;
+      continue;
+    }
     if (text.compare(i, 2, "\\\"") == 0) {
       std::size_t end = text.find("\"\\", i + 2);
       if (end != std::string_view::npos && end - (i + 2) <= 20) {
