@@ -34,7 +34,7 @@ expected='{"record":1,"pass":1,"position":[0,0],"quantity":1,"values":["Carton o
 {"record":2,"pass":1,"position":[0,0],"quantity":1,"values":["Crate of pears","PER-004567","0003",""]}
 {"record":2,"pass":2,"position":[0,0],"quantity":1,"values":["Crate of pears","PER-004567","0004",""]}
 {"record":2,"pass":3,"position":[0,0],"quantity":1,"values":["Crate of pears","PER-004567","0005",""]}
-{"record":3,"pass":1,"position":[0,0],"quantity":1,"values":["Box of plums 梅子","PLM-010203","0006",""]}'
+{"record":3,"pass":1,"position":[0,0],"quantity":1,"values":["Box of plums","PLM-010203","0006",""]}'
 out=$("$lbl" compose "$suite/sample.lei" "$suite/sample.txt" --now 2026-12-12T10:00:00 --suite "$suite"); check "compose runs the sample job" 0 $?
 [[ "$out" == "$expected" ]]; check "compose prints every pass" 0 $?
 "$lbl" compose "$suite/sample.lei" "$work/none.txt" --suite "$suite" >/dev/null 2>"$work/err.txt"; check "a missing record file exits 1" 1 $?

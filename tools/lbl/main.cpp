@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   args.erase(args.begin());
   std::filesystem::path suite = QCoreApplication::applicationDirPath().toStdString();
   if (command == "show") return lbl::tool::show_command(args, suite);
+  if (command == "print") return lbl::tool::print_command(args, suite);
   if (command == "compose") return lbl::tool::compose_command(args, suite);
   if (command == "config") return lbl::tool::config_command(args);
   return lbl::tool::usage(kUsage);
