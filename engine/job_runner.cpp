@@ -8,6 +8,11 @@ namespace lbl {
 
 JobRunner::JobRunner(Label& label, const KeyedRecordFile& config, std::vector<Record> records, OutputSink& out,
                      ObjectRenderer render, JobSettings settings, JobObserver* observer)
+    : JobRunner(label, config, std::make_unique<ListRecordSource>(std::move(records)), out, std::move(render),
+                std::move(settings), observer) {}
+
+JobRunner::JobRunner(Label& label, const KeyedRecordFile& config, std::unique_ptr<RecordSource> records,
+                     OutputSink& out, ObjectRenderer render, JobSettings settings, JobObserver* observer)
     : label_(label),
       config_(config),
       records_(std::move(records)),
@@ -83,16 +88,21 @@ void JobRunner::advance_serials() {
 
 void JobRunner::compose_and_send_first_pass() {
   // A record that asks for no labels sends nothing and is passed over.
-  while (row_ < records_.size() && records_[row_].quantity <= 0) {
-    ++row_;
-    if (!settings_.multi) row_ = records_.size();
+  Record record;
+  bool found = false;
+  while (!records_->at_end() && (settings_.multi || taken_ == 0)) {
+    record = records_->take();
+    ++taken_;
+    if (record.quantity > 0) {
+      found = true;
+      break;
+    }
   }
-  if (row_ >= records_.size()) {
+  if (!found) {
     last_record_done_ = true;
     state_ = kStop;
     return;
   }
-  const Record& record = records_[row_];
   store_record_values(label_.objects, inputs_, record.values);
   int q = record.quantity;
   int c = mode_ > 0 ? record.same_number : 0;
@@ -125,9 +135,9 @@ void JobRunner::compose_and_send_first_pass() {
   send_pass(false);
   advance_serials();
   ++records_sent_;
-  ++row_;
-  if (settings_.multi && row_ < records_.size()) {
-    observer_->record_progress(static_cast<int>(std::min<std::size_t>(100, row_ * 100 / records_.size())));
+  if (settings_.multi && !records_->at_end()) {
+    std::size_t total = std::max<std::size_t>(records_->size(), 1);
+    observer_->record_progress(static_cast<int>(std::min<std::size_t>(100, taken_ * 100 / total)));
   } else {
     observer_->record_progress(100);
     last_record_done_ = true;

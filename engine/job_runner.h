@@ -50,6 +50,8 @@ class JobRunner {
  public:
   enum State { kCompose = 1, kDecide = 2, kRepeat = 3, kRepeatDue = 4, kStatus = 100, kBlank = 200, kStop = 33 };
 
+  JobRunner(Label& label, const KeyedRecordFile& config, std::unique_ptr<RecordSource> records, OutputSink& out,
+            ObjectRenderer render, JobSettings settings, JobObserver* observer = nullptr);
   JobRunner(Label& label, const KeyedRecordFile& config, std::vector<Record> records, OutputSink& out,
             ObjectRenderer render, JobSettings settings, JobObserver* observer = nullptr);
   ~JobRunner();
@@ -84,7 +86,7 @@ class JobRunner {
 
   Label& label_;
   const KeyedRecordFile& config_;
-  std::vector<Record> records_;
+  std::unique_ptr<RecordSource> records_;
   OutputSink& out_;
   JobSettings settings_;
   JobObserver* observer_;
@@ -102,7 +104,7 @@ class JobRunner {
   bool last_record_done_ = false;
   int language_ = -1;
   int mode_ = 0;
-  std::size_t row_ = 0;
+  std::size_t taken_ = 0;
   int records_sent_ = 0;
   int passes_done_ = 0;
   int passes_ = 0;

@@ -95,6 +95,40 @@ bool read_record_file(const std::filesystem::path& path, char delimiter, const L
   return true;
 }
 
+std::unique_ptr<FileRecordSource> FileRecordSource::open(const std::filesystem::path& path, char delimiter,
+                                                         const LabelObject* objects, const std::vector<int>& inputs,
+                                                         int print_mode) {
+  auto source = std::unique_ptr<FileRecordSource>(new FileRecordSource());
+  source->in_.open(path, std::ios::binary);
+  if (!source->in_) return nullptr;
+  // Count the lines first, for progress; the last one may lack its line feed.
+  char buffer[1 << 16];
+  bool last_was_newline = true;
+  while (source->in_.read(buffer, sizeof buffer) || source->in_.gcount() > 0) {
+    std::streamsize n = source->in_.gcount();
+    for (std::streamsize i = 0; i < n; ++i) source->lines_ += buffer[i] == '\n';
+    last_was_newline = buffer[n - 1] == '\n';
+  }
+  if (!last_was_newline) ++source->lines_;
+  source->in_.clear();
+  source->in_.seekg(0);
+  source->inputs_ = inputs.size();
+  source->read_line();
+  source->layout_ = detect_record_layout(source->line_, delimiter, objects, inputs, print_mode);
+  return source;
+}
+
+void FileRecordSource::read_line() {
+  has_line_ = static_cast<bool>(std::getline(in_, line_));
+  if (has_line_ && !line_.empty() && line_.back() == '\r') line_.pop_back();
+}
+
+Record FileRecordSource::take() {
+  Record record = parse_record_line(line_, layout_, inputs_);
+  read_line();
+  return record;
+}
+
 std::string record_line(const Record& record, char delimiter, int print_mode) {
   std::string line;
   for (const std::string& v : record.values) line += v + delimiter;

@@ -5,6 +5,8 @@
 // CR LF or LF.
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,50 @@ std::vector<Record> parse_record_file(std::string_view bytes, char delimiter, co
 // False when the file cannot be opened.
 bool read_record_file(const std::filesystem::path& path, char delimiter, const LabelObject* objects,
                       const std::vector<int>& inputs, int print_mode, std::vector<Record>& records);
+
+// Records handed to a job one at a time, so that a job over a file of any
+// length holds one record in memory.
+class RecordSource {
+ public:
+  virtual ~RecordSource() = default;
+  virtual bool at_end() const = 0;
+  virtual Record take() = 0;
+  // Records in all (for progress).
+  virtual std::size_t size() const = 0;
+};
+
+class ListRecordSource : public RecordSource {
+ public:
+  explicit ListRecordSource(std::vector<Record> records) : records_(std::move(records)) {}
+  bool at_end() const override { return next_ >= records_.size(); }
+  Record take() override { return records_[next_++]; }
+  std::size_t size() const override { return records_.size(); }
+
+ private:
+  std::vector<Record> records_;
+  std::size_t next_ = 0;
+};
+
+// Reads a record file line by line as jobprint reads it.
+class FileRecordSource : public RecordSource {
+ public:
+  // None when the file cannot be opened.
+  static std::unique_ptr<FileRecordSource> open(const std::filesystem::path& path, char delimiter,
+                                                const LabelObject* objects, const std::vector<int>& inputs,
+                                                int print_mode);
+  bool at_end() const override { return !has_line_; }
+  Record take() override;
+  std::size_t size() const override { return lines_; }
+
+ private:
+  void read_line();
+  std::ifstream in_;
+  RecordLayout layout_;
+  std::size_t inputs_ = 0;
+  std::size_t lines_ = 0;
+  std::string line_;
+  bool has_line_ = false;
+};
 
 // One line: each value followed by the delimiter, the last one too, then CR LF.
 std::string record_line(const Record& record, char delimiter, int print_mode);

@@ -111,9 +111,9 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   int mode = decide_print_mode(label.objects, label.count, *config, label.header.printer_type);
   mode = job_print_mode(mode, label.header, -1);  // the runner raises it for driver printing
 
-  std::vector<Record> records;
-  if (!read_record_file(paths[1], record_delimiter(*config, label.header.delimiter), label.objects, inputs, mode,
-                        records)) {
+  std::unique_ptr<RecordSource> records =
+      FileRecordSource::open(paths[1], record_delimiter(*config, label.header.delimiter), label.objects, inputs, mode);
+  if (!records) {
     print_message(strings, kMsgRecordFileCannotOpen, paths[1]);
     return 1;
   }
@@ -137,7 +137,7 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   }
 
   std::signal(SIGINT, on_interrupt);
-  TerminalProgress progress(records.size());
+  TerminalProgress progress(records->size());
   JobSettings settings;
   settings.multi = true;
   settings.print_mode = mode;
