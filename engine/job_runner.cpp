@@ -43,12 +43,15 @@ void JobRunner::start() {
   running_ = true;
 }
 
+void JobRunner::resume() {
+  if (finished_ || running_) return;
+  running_ = true;
+  observer_->status_text(kStatusSending);
+}
+
 void JobRunner::run() {
   if (finished_) return;
-  if (!running_) {
-    running_ = true;
-    observer_->status_text(kStatusSending);
-  }
+  resume();
   while (running_ && step()) {
   }
 }

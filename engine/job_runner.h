@@ -63,6 +63,9 @@ class JobRunner {
   // One step of the loop; false when the loop stops here.
   bool step();
   void pause();  // the loop ends at its next step; run() again continues
+  // Continues after pause without looping: for callers that step the loop
+  // themselves (the job runner window from its timer).
+  void resume();
   void abort();  // stops the job; nothing more is sent but the language's end text
   // Sends the close commands; the caller then closes the channel.
   void finish();

@@ -44,7 +44,9 @@ RecordLayout detect_record_layout(std::string_view first_line, char delimiter, c
   return layout;
 }
 
-Record parse_record_line(std::string_view line, const RecordLayout& layout, std::size_t input_count) {
+namespace {
+
+std::vector<std::string> split_fields(std::string_view line, const RecordLayout& layout, std::size_t input_count) {
   std::vector<std::string> fields;
   if (layout.fixed_width) {
     std::size_t pos = 0;
@@ -64,11 +66,24 @@ Record parse_record_line(std::string_view line, const RecordLayout& layout, std:
     });
     if (start < line.size()) fields.emplace_back(line.substr(start));
   }
+  return fields;
+}
+
+}  // namespace
+
+Record parse_record_line(std::string_view line, const RecordLayout& layout, std::size_t input_count) {
+  std::vector<std::string> fields = split_fields(line, layout, input_count);
   Record record;
   for (std::size_t i = 0; i < input_count; ++i) record.values.push_back(i < fields.size() ? fields[i] : std::string());
   if (fields.size() > input_count) record.quantity = parse_int(fields[input_count]);
   if (layout.has_same_number && fields.size() > input_count + 1) record.same_number = parse_int(fields[input_count + 1]);
   return record;
+}
+
+std::vector<std::string> record_fields(std::string_view line, const RecordLayout& layout, std::size_t input_count) {
+  std::vector<std::string> fields = split_fields(line, layout, input_count);
+  fields.resize(input_count + 1 + (layout.has_same_number ? 1 : 0));
+  return fields;
 }
 
 std::vector<Record> parse_record_file(std::string_view bytes, char delimiter, const LabelObject* objects,

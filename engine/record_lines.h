@@ -43,6 +43,10 @@ RecordLayout detect_record_layout(std::string_view first_line, char delimiter, c
 
 Record parse_record_line(std::string_view line, const RecordLayout& layout, std::size_t input_count);
 
+// The fields of a line as text, as the record grid shows them: the input
+// values, Q and (with C) C; fields missing from the line are empty.
+std::vector<std::string> record_fields(std::string_view line, const RecordLayout& layout, std::size_t input_count);
+
 // Every line of a record file's bytes is a record, the last one also without
 // a line feed. Lines of any length are read whole.
 std::vector<Record> parse_record_file(std::string_view bytes, char delimiter, const LabelObject* objects,
