@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <memory>
 
+#include "handoff.h"
 #include "start_window.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     window.move(screen->availableGeometry().center() - window.rect().center());
   window.show();
   if (!window.run(args, *model)) return 1;
-  // The records are printed by the hand-off to the record grid, which
-  // follows here; until then a successful start-up ends the run.
-  return 0;
+  std::optional<lbl::JobOutcome> outcome = lbl::hand_off_records(*model, lbl::JobEnvironment{}, &window);
+  window.close();
+  return outcome == lbl::JobOutcome::kCompleted ? 0 : 1;
 }

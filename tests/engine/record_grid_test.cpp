@@ -240,7 +240,9 @@ TEST(RecordGrid, SaveFailureLeavesAnExistingFileAsItWas) {
   std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   bool saved = f.grid->save(path);
   std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
-  if (!saved) EXPECT_EQ(test::read_bytes(path), "old\r\n");
+  if (!saved) {
+    EXPECT_EQ(test::read_bytes(path), "old\r\n");
+  }
 }
 
 TEST(RecordGrid, LoadReadsFixedWidthLinesAndReportsProgressTo200) {

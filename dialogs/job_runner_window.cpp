@@ -1,0 +1,207 @@
+#include "job_runner_window.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "big5.h"
+#include "job_animation.h"
+#include "print_mode.h"
+#include "record_grid.h"
+
+namespace lbl {
+
+namespace {
+// Work done per timer tick before the window handles its events again.
+constexpr qint64 kSliceMs = 15;
+}  // namespace
+
+JobRunnerWindow::JobRunnerWindow(JobRequest request, JobEnvironment environment, QWidget* parent)
+    : QDialog(parent), request_(std::move(request)), env_(std::move(environment)), strings_(StringTable::load("lblkit")) {
+  setObjectName("TJobForm");
+  strings_.set_offset(request_.language_offset);
+  setWindowTitle(strings_.text(request_.multi ? kTextMultiPrintCaption : kTextSinglePrintCaption));
+
+  data_bar_ = new QProgressBar(this);
+  data_bar_->setObjectName("ProgressBar1");
+  data_bar_->setRange(0, 100);
+  data_bar_->setTextVisible(false);
+  data_bar_->setToolTip(strings_.text(kTextDataBarHint));
+  records_bar_ = new QProgressBar(this);
+  records_bar_->setObjectName("ProgressBar2");
+  records_bar_->setRange(0, 100);
+  records_bar_->setFormat(QStringLiteral("%p%"));
+  records_bar_->setToolTip(strings_.text(kTextRecordsBarHint));
+  status_ = new QLabel(this);
+  status_->setObjectName("StatusLabel");
+  status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  status_->setMinimumWidth(360);
+  animation_ = new JobAnimation(this);
+  abort_ = new QPushButton(this);
+  abort_->setObjectName("BitBtn1");
+  pause_ = new QPushButton(this);
+  pause_->setObjectName("BitBtn2");
+  pause_->setAutoDefault(false);
+  abort_->setAutoDefault(false);
+
+  auto* bars = new QVBoxLayout;
+  bars->addWidget(data_bar_);
+  bars->addWidget(records_bar_);
+  auto* top = new QHBoxLayout;
+  top->addWidget(animation_);
+  top->addLayout(bars, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(abort_);
+  buttons->addWidget(pause_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(status_);
+  layout->addLayout(buttons);
+
+  timer_ = new QTimer(this);
+  timer_->setInterval(2);
+  connect(timer_, &QTimer::timeout, this, &JobRunnerWindow::tick);
+  connect(abort_, &QPushButton::clicked, this, &JobRunnerWindow::abort_job);
+  connect(pause_, &QPushButton::clicked, this, &JobRunnerWindow::pause_or_continue);
+  clock_.start();
+}
+
+JobRunnerWindow::~JobRunnerWindow() {
+  if (channel_) channel_->close();
+}
+
+void JobRunnerWindow::status_text(int number) { status_->setText(strings_.text(number)); }
+
+void JobRunnerWindow::printer_message(const std::string& message) {
+  // The generators write the printer's reason in English.
+  if (!message.empty()) status_->setText(QString::fromLatin1(message.c_str()));
+}
+
+void JobRunnerWindow::data_progress(int percent) { data_bar_->setValue(percent); }
+
+void JobRunnerWindow::record_progress(int percent) { records_bar_->setValue(percent); }
+
+bool JobRunnerWindow::open_channel() {
+  JobChannelRequest request;
+  request.port = request_.label.header.port;
+  request.program_directory = request_.program_directory;
+  if (request.port == kPortFile) {
+    std::optional<std::string> file = env_.ask_output_file(this, request_.program_directory, request_.language_offset);
+    if (!file) {
+      outcome_ = JobOutcome::kCancelled;
+      return false;
+    }
+    request.file_name = *file;
+  }
+  JobChannelOpen opened = env_.open_channel(request);
+  if (!opened.channel) {
+    outcome_ = JobOutcome::kChannelFailed;
+    env_.warn(this, strings_.text(kWarningTitle),
+              strings_.format(214, QFile::decodeName(opened.name.c_str())));
+    return false;
+  }
+  channel_ = std::move(opened.channel);
+  channel_name_ = opened.name;
+  return true;
+}
+
+JobOutcome JobRunnerWindow::run() {
+  status_text(kStatusSending);
+  abort_->setText(strings_.text(kTextAbortButton));
+  pause_->setText(strings_.text(kTextPauseButton));
+  if (!open_channel()) return outcome_;
+
+  JobSettings settings;
+  settings.multi = request_.multi;
+  settings.print_mode = request_.print_mode;
+  settings.program_directory = request_.program_directory;
+  settings.clock = env_.clock;
+  // The wait between status queries does not block the window: the timer
+  // simply does not step the loop again before it is over.
+  settings.wait = [this](int) { resume_at_ms_ = clock_.elapsed() + env_.status_wait_ms; };
+  runner_ = std::make_unique<JobRunner>(request_.label, request_.config, std::move(request_.records), *channel_,
+                                        env_.render, settings, static_cast<JobObserver*>(this));
+  data_bar_->setValue(0);
+  records_bar_->setValue(0);
+  runner_->start();
+  animation_->start();
+  timer_->start();
+  exec();
+  return outcome_;
+}
+
+bool JobRunnerWindow::paused() const { return runner_ && !runner_->finished() && !runner_->running(); }
+
+void JobRunnerWindow::tick() {
+  if (!runner_ || closing_) return;
+  if (runner_->finished()) {
+    finish_window();
+    return;
+  }
+  if (!runner_->running() || clock_.elapsed() < resume_at_ms_) return;
+  QElapsedTimer slice;
+  slice.start();
+  while (runner_->running()) {
+    const bool more = runner_->step();
+    if (runner_->state() == JobRunner::kStatus) animation_->stop();
+    else animation_->start();
+    if (!more || clock_.elapsed() < resume_at_ms_ || slice.elapsed() >= kSliceMs) break;
+  }
+  if (runner_->finished()) finish_window();
+}
+
+void JobRunnerWindow::pause_or_continue() {
+  if (!runner_ || runner_->finished()) return;
+  if (runner_->running()) {
+    runner_->pause();
+    pause_->setText(strings_.text(kTextContinueButton));
+    animation_->stop();
+  } else {
+    pause_->setText(strings_.text(kTextPauseButton));
+    runner_->resume();
+  }
+}
+
+void JobRunnerWindow::abort_job() {
+  if (!runner_ || closing_) return;
+  runner_->abort();
+  finish_window();
+}
+
+void JobRunnerWindow::reject() { pause_or_continue(); }
+
+void JobRunnerWindow::closeEvent(QCloseEvent* event) {
+  if (runner_ && !closing_) {
+    // The close box: nothing more is composed for a channel about to close.
+    runner_->abort();
+    finish_window();
+  }
+  event->accept();
+}
+
+void JobRunnerWindow::finish_window() {
+  if (closing_) return;
+  closing_ = true;
+  timer_->stop();
+  animation_->stop();
+  runner_->finish();
+  const bool delivered = channel_->close();
+  channel_.reset();
+  if (runner_->aborted()) outcome_ = JobOutcome::kAborted;
+  else if (!delivered) outcome_ = JobOutcome::kOutputFailed;
+  else outcome_ = runner_->completed() ? JobOutcome::kCompleted : JobOutcome::kAborted;
+  if (!delivered) {
+    env_.warn(this, strings_.text(kWarningTitle),
+              strings_.format(214, QFile::decodeName(channel_name_.c_str())));
+  }
+  QTimer::singleShot(2, this, [this] { done(QDialog::Accepted); });
+}
+
+}  // namespace lbl

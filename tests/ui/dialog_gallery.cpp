@@ -1,0 +1,90 @@
+// Shows one window of the dialog library for a look at it, in the language
+// of vardel.doc in the working directory (a suite directory):
+//   dialog_gallery grid LABEL RECORDS   the record grid window with the records loaded
+//   dialog_gallery runner LABEL N       the job runner window sending N copies of the label's record to /dev/null
+//   dialog_gallery open|saveas|delete|about
+// Not a test: a developer's tool for checking layouts and texts.
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+
+#include "about_box.h"
+#include "delete_files_dialog.h"
+#include "file_browser.h"
+#include "file_open_dialog.h"
+#include "grid_print_jobs.h"
+#include "hint_toggle.h"
+#include "label_file.h"
+#include "record_grid_window.h"
+#include "save_as_dialog.h"
+#include "string_table.h"
+#include "text_util.h"
+
+using namespace lbl;
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "dialog_gallery grid|runner|open|saveas|delete|about [LABEL RECORDS|N]\n");
+    return 2;
+  }
+  const std::string what = argv[1];
+  const std::filesystem::path suite = std::filesystem::current_path();
+  const int language = language_offset(suite / "vardel.doc");
+  StringTable strings = StringTable::load("lblkit");
+  strings.set_offset(language);
+
+  if (what == "open") {
+    FileOpenDialog dialog(suite, QStringLiteral("Open"), strings.text(189) + QStringLiteral("|*.lei|*.lei"), language);
+    QTimer::singleShot(300, [&] {
+      dialog.browser()->select_file(0);
+    });
+    return dialog.exec();
+  }
+  if (what == "saveas") {
+    SaveAsDialog dialog(suite, QStringLiteral("Save data To File"), QStringLiteral("sample.dat"), strings.text(213),
+                        language);
+    return dialog.exec();
+  }
+  if (what == "delete") {
+    DeleteFilesDialog dialog(suite, QStringLiteral("Delete"), QString(), language);
+    QTimer::singleShot(300, [&] { dialog.browser()->select_file(0); });
+    return dialog.exec();
+  }
+  if (what == "about") {
+    AboutBox box(language, true, false);
+    return box.exec();
+  }
+  if (argc < 4) return 2;
+  auto label = std::make_unique<Label>();
+  if (read_label_file(argv[2], suite / "vardel.doc", suite / "BP-PRINT.LST", *label) != kLabelRead) return 1;
+  set_field(label->header.name, argv[2]);
+  set_field(label->header.directory, suite.string());
+  auto config = KeyedRecordFile::open(suite / "vardel.doc");
+  RecordGrid grid(*label, grid_print_mode(*label, *config), record_delimiter(*config, label->header.delimiter));
+  JobEnvironment environment;
+  environment.ask_output_file = [](QWidget*, const std::filesystem::path&, int) {
+    return std::optional<std::string>("/dev/null");
+  };
+  GridPrintContext context{*config, suite, language, environment};
+
+  if (what == "grid") {
+    grid.load(argv[3]);
+    RecordGridWindow window(grid, context);
+    window.setWindowTitle(QString::fromLocal8Bit(argv[2]));
+    window.hints()->set_hints_on(argc > 4);
+    window.show();
+    return app.exec();
+  }
+  if (what == "runner") {
+    const int copies = std::atoi(argv[3]);
+    grid.set_edit_value(grid.quantity_cell(), "1");
+    for (int i = 0; i < copies; ++i) grid.add();
+    grid.select_row(0);
+    print_rows(grid, context);
+    return 0;
+  }
+  return 2;
+}
