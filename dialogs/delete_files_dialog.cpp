@@ -71,6 +71,9 @@ DeleteFilesDialog::DeleteFilesDialog(const std::filesystem::path& directory, con
   connect(browser_, &FileBrowser::file_selected, this, &DeleteFilesDialog::show_file);
   connect(delete_, &QPushButton::clicked, this, &DeleteFilesDialog::delete_chosen);
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+  // The name box has the focus first: a file list that gets it selects its
+  // first file at once.
+  name_->setFocus();
   resize(720, 440);
 }
 

@@ -89,6 +89,9 @@ FileOpenDialog::FileOpenDialog(const std::filesystem::path& preview_directory, c
   connect(full_view_, &QPushButton::clicked, this, &FileOpenDialog::show_full_view);
   connect(auto_search_, &QPushButton::clicked, this, &FileOpenDialog::toggle_auto_search);
   connect(auto_timer_, &QTimer::timeout, this, &FileOpenDialog::auto_search_tick);
+  // The name box has the focus first: a file list that gets it selects its
+  // first file at once.
+  name_->setFocus();
   resize(760, 480);
 }
 

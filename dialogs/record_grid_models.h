@@ -27,7 +27,7 @@ class EditAreaModel : public QAbstractTableModel {
 
  private:
   RecordGrid& grid_;
-  const StringTable& strings_;
+  StringTable strings_;  // a copy: the views ask for headers while the window goes
 };
 
 class RecordListModel : public QAbstractTableModel {
@@ -50,7 +50,7 @@ class RecordListModel : public QAbstractTableModel {
 
  private:
   RecordGrid& grid_;
-  const StringTable& strings_;
+  StringTable strings_;  // a copy: the views ask for headers while the window goes
 };
 
 }  // namespace lbl

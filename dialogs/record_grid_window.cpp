@@ -53,7 +53,10 @@ RecordGridWindow::RecordGridWindow(RecordGrid& grid, GridPrintContext context, Q
   refresh_all();
 }
 
-RecordGridWindow::~RecordGridWindow() = default;
+RecordGridWindow::~RecordGridWindow() {
+  // The children go before this QObject does, and focus moves as they go.
+  disconnect(focus_watch_);
+}
 
 void RecordGridWindow::build() {
   edit_model_ = new EditAreaModel(grid_, strings_, this);
@@ -178,7 +181,7 @@ void RecordGridWindow::connect_actions() {
   connect(edit_view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) { grid_.set_edit_current(current.row()); });
   // Leaving the edit area puts its values into the objects.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+  focus_watch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
     auto inside = [this](QWidget* w) { return w && (w == edit_view_ || edit_view_->isAncestorOf(w)); };
     if (inside(old) && !inside(now)) grid_.store_edit_values();
   });

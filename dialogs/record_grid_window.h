@@ -124,6 +124,7 @@ class RecordGridWindow : public QDialog {
   QPushButton* browse_;
   QProgressBar* progress_;
   HintToggle* hints_;
+  QMetaObject::Connection focus_watch_;
 };
 
 }  // namespace lbl

@@ -64,6 +64,9 @@ SaveAsDialog::SaveAsDialog(const std::filesystem::path& directory, const QString
   });
   connect(save_, &QPushButton::clicked, this, &SaveAsDialog::confirm);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  // The name box has the focus first: a file list that gets it selects its
+  // first file at once.
+  name_->setFocus();
   resize(560, 420);
 }
 
