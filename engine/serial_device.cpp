@@ -38,10 +38,12 @@ class SerialDevice final : public ChannelDevice {
     if (!std::filesystem::exists(device, ec)) return "the device " + device + " does not exist";
     port_.setPortName(QString::fromLocal8Bit(device.c_str()));
     if (!port_.open(QIODevice::ReadWrite)) return failure("cannot open " + device);
-    if (!port_.setBaudRate(settings.baud_rate()) || !port_.setDataBits(data_bits(settings)) ||
-        !port_.setParity(parity(settings)) || !port_.setStopBits(stop_bits(settings)) ||
-        !port_.setFlowControl(QSerialPort::HardwareControl))
-      return failure("cannot configure " + device);
+    if (!port_.setBaudRate(settings.baud_rate())) return failure("cannot set the baud rate of " + device);
+    if (!port_.setDataBits(data_bits(settings))) return failure("cannot set the data bits of " + device);
+    if (!port_.setParity(parity(settings))) return failure("cannot set the parity of " + device);
+    if (!port_.setStopBits(stop_bits(settings))) return failure("cannot set the stop bits of " + device);
+    if (!port_.setFlowControl(QSerialPort::HardwareControl))
+      return failure("cannot set the flow control of " + device);
     if (std::string error = add_xon_xoff_output(); !error.empty()) return failure(error);
     port_.clear(QSerialPort::AllDirections);
     raise_dtr_and_rts();
