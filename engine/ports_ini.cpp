@@ -69,7 +69,11 @@ std::string port_device(const std::filesystem::path& suite_directory, int port) 
   std::ifstream in(suite_directory / kPortsIniName, std::ios::binary);
   std::string text;
   if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return port_device_from_text(text, port);
+  std::string device = port_device_from_text(text, port);
+  if (device.empty() || std::filesystem::path(device).is_absolute()) return device;
+  std::error_code ec;
+  std::filesystem::path resolved = std::filesystem::absolute(suite_directory / device, ec);
+  return ec ? device : resolved.lexically_normal().string();
 }
 
 }  // namespace lbl

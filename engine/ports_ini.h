@@ -29,7 +29,8 @@ std::string default_port_device(int port);
 // the text does not name it. Empty for the other ports.
 std::string port_device_from_text(std::string_view ports_ini_text, int port);
 
-// The same from suite_directory/ports.ini (a missing file names nothing).
+// The same from suite_directory/ports.ini (a missing file names nothing); a
+// relative device is taken from the suite directory.
 std::string port_device(const std::filesystem::path& suite_directory, int port);
 
 }  // namespace lbl

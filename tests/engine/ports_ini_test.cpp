@@ -42,9 +42,10 @@ TEST(PortsIni, DevicesFromTheText) {
 TEST(PortsIni, ReadFromTheSuiteDirectory) {
   test::TempDir dir;
   EXPECT_EQ(port_device(dir.path(), kPortCom1), "/dev/ttyS0");
-  test::write_bytes(dir / "ports.ini", "COM1=/dev/ttyUSB3\r\nLPT1=/dev/usb/lp1\r\n");
+  test::write_bytes(dir / "ports.ini", "COM1=/dev/ttyUSB3\r\nLPT1=/dev/usb/lp1\r\nCOM2=./ttyPRN\r\n");
   EXPECT_EQ(port_device(dir.path(), kPortCom1), "/dev/ttyUSB3");
   EXPECT_EQ(port_device(dir.path(), kPortLpt1), "/dev/usb/lp1");
+  EXPECT_EQ(port_device(dir.path(), kPortCom2), (dir / "ttyPRN").string()) << "relative: in the suite directory";
 }
 
 }  // namespace
