@@ -52,6 +52,7 @@ class TerminalProgress : public JobObserver {
     draw();
   }
   void printer_message(const std::string& message) override {
+    if (!tty_ && !message.empty() && message != message_) std::fprintf(stderr, "printer: %s\n", message.c_str());
     message_ = message;
     draw();
   }
