@@ -33,6 +33,11 @@ class ChannelDevice {
   // Status replies: only a serial port has them.
   virtual int read_byte() { return -1; }
   virtual int bytes_waiting() { return 0; }
+  // Waits up to ms for status bytes to arrive; false when none came.
+  virtual bool wait_for_input(int ms) {
+    (void)ms;
+    return false;
+  }
   virtual bool ready() { return true; }
 };
 

@@ -82,7 +82,7 @@ bool OutputChannel::deliver(std::string_view bytes) {
 
 bool OutputChannel::write_text(std::string_view text) { return deliver(text); }
 
-bool OutputChannel::write_byte(unsigned char byte) {
+bool OutputChannel::write_byte(std::uint8_t byte) {
   const char c = static_cast<char>(byte);
   return deliver(std::string_view(&c, 1));
 }
@@ -100,6 +100,8 @@ bool OutputChannel::close() {
 int OutputChannel::read_byte() { return device_ ? device_->read_byte() : -1; }
 
 int OutputChannel::bytes_waiting() { return device_ ? device_->bytes_waiting() : 0; }
+
+bool OutputChannel::wait_for_input(int ms) { return device_ && device_->wait_for_input(ms); }
 
 bool OutputChannel::ready() { return device_ ? device_->ready() : false; }
 

@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 
 #include "channel_device.h"
 #include "label_model.h"
+#include "languages/output_sink.h"
 #include "user_settings.h"
 
 namespace lbl {
@@ -54,10 +56,11 @@ struct WriteFailure {
   std::string describe() const;
 };
 
-class OutputChannel {
+// The generators and the job runner see the channel as their OutputSink.
+class OutputChannel final : public OutputSink {
  public:
   OutputChannel();
-  ~OutputChannel();
+  ~OutputChannel() override;
   OutputChannel(const OutputChannel&) = delete;
   OutputChannel& operator=(const OutputChannel&) = delete;
 
@@ -70,17 +73,18 @@ class OutputChannel {
   const std::string& open_failure_detail() const { return open_failure_; }
 
   // The whole string, in order; false when it could not all be delivered.
-  bool write_text(std::string_view text);
-  bool write_byte(unsigned char byte);
+  bool write_text(std::string_view text) override;
+  bool write_byte(std::uint8_t byte) override;
   // Finishes and closes. False when the end of the output failed (a file
   // that could not be flushed, a spooler document that could not be
   // finished); that is also kept as a write failure.
   bool close();
 
-  // Status replies of a serial printer. The other ports have none: -1, 0 and
-  // always ready. A closed channel is never ready.
-  int read_byte();
-  int bytes_waiting();
+  // Status replies of a serial printer. The other ports have none: -1, 0,
+  // nothing to wait for, and always ready. A closed channel is never ready.
+  int read_byte() override;
+  int bytes_waiting() override;
+  bool wait_for_input(int ms) override;
   bool ready();
 
   bool has_write_failure() const { return write_failure_.has_value(); }

@@ -102,6 +102,16 @@ class SerialDevice final : public ChannelDevice {
     return static_cast<int>(port_.bytesAvailable()) + queued;
   }
 
+  bool wait_for_input(int ms) override {
+    if (port_.bytesAvailable() > 0) return true;
+    pollfd p{static_cast<int>(port_.handle()), POLLIN, 0};
+    int n;
+    do {
+      n = ::poll(&p, 1, ms < 0 ? 0 : ms);
+    } while (n < 0 && errno == EINTR);
+    return n > 0 && (p.revents & POLLIN);
+  }
+
   bool ready() override {
     port_.clearError();
     int lines = 0;

@@ -156,6 +156,7 @@ TEST(ParallelChannel, PlainPrinterDeviceTakesEveryByte) {
   EXPECT_TRUE(lpt1.ready()) << "no status on a parallel port";
   EXPECT_EQ(lpt1.read_byte(), -1);
   EXPECT_EQ(lpt1.bytes_waiting(), 0);
+  EXPECT_FALSE(lpt1.wait_for_input(0));
   EXPECT_TRUE(lpt1.close());
   ASSERT_TRUE(printer.wait_for_bytes(stream.size()));
   EXPECT_TRUE(printer.received() == stream);

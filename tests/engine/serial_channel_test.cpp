@@ -141,7 +141,9 @@ TEST_F(SerialChannel, ReadsWhatThePrinterSendsUnasked) {
   start_printer();
   OutputChannel channel;
   ASSERT_TRUE(channel.open(request(kPortCom2))) << channel.open_failure_detail();
+  EXPECT_FALSE(channel.wait_for_input(0)) << "nothing sent yet";
   printer_->send("\x12\x80\xFF");
+  ASSERT_TRUE(channel.wait_for_input(30000));
   ASSERT_TRUE(wait_for_reply(channel, 3));
   EXPECT_EQ(channel.bytes_waiting(), 3);
   EXPECT_EQ(channel.read_byte(), 0x12);

@@ -115,15 +115,21 @@ int main(int argc, char** argv) {
   std::size_t saved = 0;
   std::ofstream out;
   if (!record.empty()) out.open(record, std::ios::binary | std::ios::app);
-  while (!stop_requested) {
-    printer.wait_for_bytes(saved + 1, std::chrono::milliseconds(100));
+  auto save = [&] {
     std::string bytes = printer.received();
     if (out && bytes.size() > saved) {
       out.write(bytes.data() + saved, static_cast<std::streamsize>(bytes.size() - saved));
       out.flush();
     }
     saved = bytes.size();
+  };
+  while (!stop_requested) {
+    printer.wait_for_bytes(saved + 1, std::chrono::milliseconds(100));
+    save();
   }
+  // Take in what is still on its way before stopping.
+  while (printer.wait_for_bytes(saved + 1, std::chrono::milliseconds(300))) save();
+  save();
   printer.stop();
   if (!link.empty()) {
     std::error_code ec;
