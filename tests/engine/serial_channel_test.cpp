@@ -9,20 +9,13 @@
 #include "output_channel.h"
 #include "serial_device.h"
 #include "simulated_serial_printer.h"
+#include "status_protocols.h"
 
 namespace lbl {
 namespace {
 
 using test::PrinterCondition;
 using test::TempDir;
-
-// A status protocol for these tests only: ESC "!?" asks, one byte answers.
-std::unique_ptr<test::StatusProtocol> one_byte_status() {
-  return std::make_unique<test::FixedStatusProtocol>(
-      "\x1B!?", std::map<PrinterCondition, std::string>{{PrinterCondition::Ready, std::string(1, '\0')},
-                                                        {PrinterCondition::OutOfPaper, "\x04"},
-                                                        {PrinterCondition::HeadOpen, "\x01"}});
-}
 
 class SerialChannel : public ::testing::Test {
  protected:
@@ -118,14 +111,14 @@ TEST_F(SerialChannel, SettingsTheDeviceRefusesFailTheOpen) {
 // The printer answers status requests from its script: ready, out of paper,
 // head open, then ready again; the last condition stays.
 TEST_F(SerialChannel, ReadsScriptedStatusReplies) {
-  start_printer(one_byte_status());
+  start_printer(test::tspl_status_protocol());
   printer_->set_script({PrinterCondition::Ready, PrinterCondition::OutOfPaper, PrinterCondition::HeadOpen,
                         PrinterCondition::Ready});
   OutputChannel channel;
   ASSERT_TRUE(channel.open(request())) << channel.open_failure_detail();
   EXPECT_TRUE(channel.ready()) << "a pseudo-terminal reports no modem lines: nothing holds the output";
   EXPECT_EQ(channel.read_byte(), -1) << "nothing arrived yet";
-  const int expected[] = {0x00, 0x04, 0x01, 0x00, 0x00};
+  const int expected[] = {0x00, 0x04, 0x01, 0x00, 0x00};  // TSPL condition bits
   int asked = 0;
   for (int reply : expected) {
     ASSERT_TRUE(channel.write_text("\x1B!?"));

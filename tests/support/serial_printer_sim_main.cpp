@@ -1,13 +1,15 @@
 // serial_printer_sim: the simulated serial printer as a program, for shell
 // tests and for trying the runners by hand.
 //
-//   serial_printer_sim [--link PATH] [--record FILE] [--request HEX]
-//                      [--reply CONDITION=HEX]... [--script CONDITION,...]
+//   serial_printer_sim [--link PATH] [--record FILE] [--protocol LANGUAGE]
+//                      [--request HEX] [--reply CONDITION=HEX]...
+//                      [--script CONDITION,...]
 //
 // It prints the device of its line (and links PATH to it), appends every byte
-// it receives to FILE, answers each request HEX with the reply of the next
-// condition of the script (ready, paper, head, ribbon, jam, paused) and runs
-// until it receives SIGINT or SIGTERM.
+// it receives to FILE, answers each status request with the reply of the
+// next condition of the script (ready, paper, head, ribbon, jam, paused) and
+// runs until it receives SIGINT or SIGTERM. The requests and replies are a
+// printer language's (--protocol tspl) or given in hexadecimal.
 
 #include <signal.h>
 #include <unistd.h>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "simulated_serial_printer.h"
+#include "status_protocols.h"
 
 using lbl::test::PrinterCondition;
 
@@ -44,7 +47,7 @@ std::optional<std::string> from_hex(std::string_view hex) {
 }
 
 int usage() {
-  std::cerr << "usage: serial_printer_sim [--link PATH] [--record FILE] [--request HEX] "
+  std::cerr << "usage: serial_printer_sim [--link PATH] [--record FILE] [--protocol LANGUAGE] [--request HEX] "
                "[--reply CONDITION=HEX]... [--script CONDITION,...]\n";
   return 2;
 }
@@ -52,7 +55,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string link, record, request;
+  std::string link, record, request, language;
   std::map<PrinterCondition, std::string> replies;
   std::vector<PrinterCondition> script;
   for (int i = 1; i < argc; ++i) {
@@ -63,6 +66,8 @@ int main(int argc, char** argv) {
       link = value;
     } else if (arg == "--record") {
       record = value;
+    } else if (arg == "--protocol") {
+      language = value;
     } else if (arg == "--request") {
       auto bytes = from_hex(value);
       if (!bytes) return usage();
@@ -91,7 +96,12 @@ int main(int argc, char** argv) {
   }
 
   std::unique_ptr<lbl::test::StatusProtocol> protocol;
-  if (!request.empty()) protocol = std::make_unique<lbl::test::FixedStatusProtocol>(request, replies);
+  if (!language.empty()) {
+    protocol = lbl::test::status_protocol(language);
+    if (!protocol) return usage();
+  } else if (!request.empty()) {
+    protocol = std::make_unique<lbl::test::FixedStatusProtocol>(request, replies);
+  }
   lbl::test::SimulatedSerialPrinter printer(std::move(protocol));
   printer.set_script(script);
   std::string error;

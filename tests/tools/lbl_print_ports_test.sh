@@ -26,10 +26,10 @@ now=2026-12-12T10:00:00
 "$lbl" print sample.lei sample.txt --out "$work/file.dat" --now $now --suite . 2>/dev/null
 check "the job to FILE" 0 $?
 
-# Starts the simulated printer with the TSPL status request (ESC ! ?) and a
-# script of conditions; waits until its line is there.
+# Starts the simulated printer with the TSPL status protocol (the sample is a
+# TSPL label) and a script of conditions; waits until its line is there.
 start_sim() {
-  "$sim" --link ./ttyPRN --record "$1" --request 1B213F --reply ready=00 --reply paper=04 --script "$2" > /dev/null &
+  "$sim" --link ./ttyPRN --record "$1" --protocol tspl --script "$2" > /dev/null &
   sim_pid=$!
   for _ in $(seq 1 200); do [[ -e ./ttyPRN ]] && return 0; sleep 0.05; done
   return 1
