@@ -64,7 +64,8 @@ class OutputChannel final : public OutputSink {
   OutputChannel(const OutputChannel&) = delete;
   OutputChannel& operator=(const OutputChannel&) = delete;
 
-  // Closes a channel that is still open, then opens the requested one.
+  // Closes a channel that is still open, then opens the requested one. Call
+  // close() first to learn whether the earlier output ended well.
   bool open(const ChannelRequest& request);
   bool is_open() const { return device_ != nullptr; }
   int port() const { return port_; }
