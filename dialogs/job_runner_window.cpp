@@ -92,6 +92,7 @@ bool JobRunnerWindow::open_channel() {
   JobChannelRequest request;
   request.port = request_.label.header.port;
   request.program_directory = request_.program_directory;
+  request.document_suffix = strings_.text(kTextSpoolerDocument).toStdString();
   if (request.port == kPortFile) {
     std::optional<std::string> file = env_.ask_output_file(this, request_.program_directory, request_.language_offset);
     if (!file) {
@@ -192,7 +193,8 @@ void JobRunnerWindow::finish_window() {
   timer_->stop();
   animation_->stop();
   runner_->finish();
-  const bool delivered = channel_->close();
+  const std::optional<std::string> write_failure = channel_->take_write_failure();
+  const bool delivered = channel_->close() && !write_failure;
   channel_.reset();
   if (runner_->aborted()) outcome_ = JobOutcome::kAborted;
   else if (!delivered) outcome_ = JobOutcome::kOutputFailed;

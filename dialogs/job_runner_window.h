@@ -40,7 +40,7 @@ enum class JobOutcome {
   kAborted,        // stopped by the user
   kCancelled,      // the FILE save dialog was cancelled: nothing opened
   kChannelFailed,  // the channel could not be opened (message 214)
-  kOutputFailed,   // the end of the output could not be delivered (message 214)
+  kOutputFailed,   // some output could not be delivered (message 214)
 };
 
 // String numbers of the window.
@@ -50,6 +50,7 @@ enum JobWindowText : int {
   kTextContinueButton = 211,   // "繼續(&P)"
   kTextDataBarHint = 192,      // "資料傳送的進度..."
   kTextRecordsBarHint = 197,   // "筆數處理的進度..."
+  kTextSpoolerDocument = 215,  // what follows the printer's name in a spooler document's name
 };
 
 class JobRunnerWindow : public QDialog, private JobObserver {

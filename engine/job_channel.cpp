@@ -1,59 +1,50 @@
 #include "job_channel.h"
 
-#include <cstdio>
-
 #include "label_model.h"
+#include "output_channel.h"
+#include "user_settings.h"
 
 namespace lbl {
 
 namespace {
 
-// Commands written to a file exactly as they would go to the printer.
-class FileChannel : public JobChannel {
+class OutputChannelJob : public JobChannel {
  public:
-  explicit FileChannel(std::FILE* file) : file_(file) {}
-  ~FileChannel() override { close(); }
-  bool write_text(std::string_view text) override {
-    return file_ && std::fwrite(text.data(), 1, text.size(), file_) == text.size();
-  }
-  bool write_byte(std::uint8_t byte) override { return file_ && std::fputc(byte, file_) != EOF; }
-  bool close() override {
-    if (!file_) return true;
-    bool ok = std::fflush(file_) == 0 && !std::ferror(file_);
-    ok = std::fclose(file_) == 0 && ok;
-    file_ = nullptr;
-    return ok;
+  bool open(const ChannelRequest& request) { return channel_.open(request); }
+  const std::string& name() const { return channel_.name(); }
+  bool write_text(std::string_view text) override { return channel_.write_text(text); }
+  bool write_byte(std::uint8_t byte) override { return channel_.write_byte(byte); }
+  int read_byte() override { return channel_.read_byte(); }
+  int bytes_waiting() override { return channel_.bytes_waiting(); }
+  bool wait_for_input(int ms) override { return channel_.wait_for_input(ms); }
+  bool close() override { return channel_.close(); }
+  std::optional<std::string> take_write_failure() override {
+    std::optional<WriteFailure> failure = channel_.take_write_failure();
+    if (!failure) return std::nullopt;
+    return failure->describe();
   }
 
  private:
-  std::FILE* file_;
+  OutputChannel channel_;
 };
 
 }  // namespace
 
-std::string job_port_name(int port) {
-  switch (port) {
-    case kPortCom1: return "COM1";
-    case kPortCom2: return "COM2";
-    case kPortLpt1: return "LPT1";
-    case kPortLpt2: return "LPT2";
-    case kPortFile: return "FILE";
-    case kPortLocalLan: return "LOCAL LAN";
-    default: return {};
-  }
-}
-
 JobChannelOpen open_job_channel(const JobChannelRequest& request) {
-  JobChannelOpen result;
-  if (request.port == kPortFile) {
-    result.name = request.file_name;
-    if (request.file_name.empty()) return result;
-    std::FILE* file = std::fopen(request.file_name.c_str(), "w+b");
-    if (file) result.channel = std::make_unique<FileChannel>(file);
-    return result;
+  ChannelRequest channel_request;
+  channel_request.port = request.port;
+  channel_request.file_name = request.file_name;
+  channel_request.suite_directory = request.program_directory;
+  channel_request.serial = read_serial_settings(request.program_directory / "com_port.set");
+  if (request.port == kPortLocalLan) {
+    channel_request.printer_entry = read_local_printer(request.program_directory / "LocalPrn.ini");
+    channel_request.document_suffix = request.document_suffix;
   }
-  // Serial, parallel and spooler ports are not reachable from this build yet.
-  result.name = job_port_name(request.port);
+  auto channel = std::make_unique<OutputChannelJob>();
+  JobChannelOpen result;
+  const bool opened = channel->open(channel_request);
+  result.name = channel->name();
+  if (opened) result.channel = std::move(channel);
   return result;
 }
 

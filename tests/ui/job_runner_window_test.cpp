@@ -112,14 +112,22 @@ class JobRunnerWindowTest : public QObject {
 
   void the_default_channel_writes_file_output_and_names_the_ports_it_cannot_reach() {
     QTemporaryDir dir;
-    JobChannelOpen file = open_job_channel(JobChannelRequest{kPortFile, (dir.path() + "/o.dat").toStdString(), "."});
+    auto request = [](int port, const std::string& file, const std::string& directory = ".") {
+      JobChannelRequest r;
+      r.port = port;
+      r.file_name = file;
+      r.program_directory = directory;
+      return r;
+    };
+    uitest::write_file((dir.path() + "/ports.ini").toStdString(), "LPT1=./no-such-device\n");
+    JobChannelOpen file = open_job_channel(request(kPortFile, (dir.path() + "/o.dat").toStdString()));
     QVERIFY(file.channel);
     file.channel->write_text("AB");
     file.channel->write_byte('C');
     QVERIFY(file.channel->close());
     QCOMPARE(uitest::read_file((dir.path() + "/o.dat").toStdString()), std::string("ABC"));
-    QVERIFY(!open_job_channel(JobChannelRequest{kPortFile, "/nonexistent-dir/o.dat", "."}).channel);
-    JobChannelOpen lpt = open_job_channel(JobChannelRequest{kPortLpt1, "", "."});
+    QVERIFY(!open_job_channel(request(kPortFile, "/nonexistent-dir/o.dat")).channel);
+    JobChannelOpen lpt = open_job_channel(request(kPortLpt1, "", dir.path().toStdString()));
     QVERIFY(!lpt.channel);
     QCOMPARE(lpt.name, std::string("LPT1"));
   }
