@@ -42,7 +42,8 @@ FileBrowser::FileBrowser(QWidget* parent) : QWidget(parent) {
   types_ = new QComboBox(this);
   types_->setObjectName("FilterComboBox1");
   path_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  path_label_->setMinimumWidth(160);
+  // A long path must not widen its column: it is cut on the left instead.
+  path_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   files_label_->setBuddy(files_);
   directories_label_->setBuddy(directories_);
   drives_label_->setBuddy(drives_);
@@ -62,6 +63,8 @@ FileBrowser::FileBrowser(QWidget* parent) : QWidget(parent) {
   grid->setRowStretch(2, 1);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);
+  files_->setMinimumWidth(160);
+  directories_->setMinimumWidth(160);
 
   connect(directories_, &QListWidget::itemActivated, this, &FileBrowser::on_directory_activated);
   connect(files_, &QListWidget::currentRowChanged, this, [this](int row) {

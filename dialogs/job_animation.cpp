@@ -24,8 +24,8 @@ void JobAnimation::start() {
 }
 
 void JobAnimation::stop() {
+  if (!timer_->isActive()) return;
   timer_->stop();
-  frame_ = 0;
   update();
 }
 
@@ -34,22 +34,24 @@ bool JobAnimation::running() const { return timer_->isActive(); }
 void JobAnimation::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor body(0x4a, 0x5a, 0x70);
-  // The printer.
-  p.setPen(Qt::NoPen);
-  p.setBrush(body);
-  p.drawRoundedRect(QRect(8, 10, 44, 36), 4, 4);
-  p.setBrush(QColor(0x2b, 0x36, 0x45));
-  p.drawRect(QRect(48, 22, 6, 14));
-  p.setBrush(timer_->isActive() && frame_ % 2 ? QColor(0x30, 0xc0, 0x50) : QColor(0x90, 0x90, 0x90));
-  p.drawEllipse(QPoint(16, 18), 3, 3);
-  // The label coming out, a little further each frame.
-  const int out = timer_->isActive() ? 4 + frame_ * 4 : 4;
-  p.setBrush(Qt::white);
+  // The label coming out of the printer, a little further each frame.
+  const int out = 6 + frame_ * 5;
+  const QRect label(44, 22, out, 16);
   p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
-  p.drawRect(QRect(54, 24, out, 10));
+  p.setBrush(Qt::white);
+  p.drawRect(label);
   p.setPen(QPen(Qt::black, 1));
-  for (int x = 57; x < 54 + out - 2; x += 3) p.drawLine(x, 26, x, 32);
+  for (int x = label.left() + 3, i = 0; x < label.right() - 2; x += 2 + (i % 3), ++i)
+    if (i % 2 == 0) p.drawLine(x, label.top() + 3, x, label.bottom() - 3);
+  // The printer in front of it.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0x4a, 0x5a, 0x70));
+  p.drawRoundedRect(QRect(4, 8, 44, 40), 5, 5);
+  p.setBrush(QColor(0x2b, 0x36, 0x45));
+  p.drawRect(QRect(40, 20, 8, 20));
+  const bool lit = timer_->isActive() && frame_ % 2 == 0;
+  p.setBrush(lit ? QColor(0x30, 0xc0, 0x50) : QColor(0x90, 0x90, 0x90));
+  p.drawEllipse(QPoint(13, 16), 3, 3);
 }
 
 }  // namespace lbl

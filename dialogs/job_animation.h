@@ -15,7 +15,7 @@ class JobAnimation : public QWidget {
   void start();
   void stop();
   bool running() const;
-  QSize sizeHint() const override { return {96, 56}; }
+  QSize sizeHint() const override { return {96, 56}; }  // room for the whole label
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -151,11 +151,15 @@ void JobRunnerWindow::tick() {
   slice.start();
   while (runner_->running()) {
     const bool more = runner_->step();
-    if (runner_->state() == JobRunner::kStatus) animation_->stop();
-    else animation_->start();
     if (!more || clock_.elapsed() < resume_at_ms_ || slice.elapsed() >= kSliceMs) break;
   }
-  if (runner_->finished()) finish_window();
+  if (runner_->finished()) {
+    finish_window();
+    return;
+  }
+  // The animation stands still while the printer is waited for.
+  if (clock_.elapsed() < resume_at_ms_ || !runner_->running()) animation_->stop();
+  else animation_->start();
 }
 
 void JobRunnerWindow::pause_or_continue() {

@@ -70,6 +70,7 @@ void RecordGridWindow::build() {
   edit_view_->setEditTriggers(QAbstractItemView::AllEditTriggers);
   edit_view_->horizontalHeader()->setStretchLastSection(true);
   edit_view_->setColumnWidth(0, std::max(60, fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM"))));
+  edit_view_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   edit_view_->setMinimumWidth(60 + 260);
 
   record_view_ = new QTableView(this);

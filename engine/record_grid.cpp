@@ -29,6 +29,9 @@ std::string RecordGrid::edit_field_name(int cell) const {
 
 void RecordGrid::set_edit_value(int cell, std::string value) {
   if (cell < 0 || cell >= cell_count()) return;
+  // An input holds no more than its object's value field: what is typed is
+  // what prints.
+  if (cell < quantity_cell() && value.size() > kMaxValueBytes) value = std::string(cut_to_bytes(value, kMaxValueBytes));
   edit_[static_cast<std::size_t>(cell)] = std::move(value);
 }
 

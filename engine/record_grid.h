@@ -100,6 +100,8 @@ class RecordGrid {
   // The field name of an input row; empty for the quantity rows.
   std::string edit_field_name(int cell) const;
   const std::string& edit_value(int cell) const { return edit_[static_cast<std::size_t>(cell)]; }
+  // An input value longer than an object's value field holds is cut to it,
+  // on a character boundary.
   void set_edit_value(int cell, std::string value);
   // The edit area's current row, which find searches by.
   int edit_current() const { return edit_current_; }

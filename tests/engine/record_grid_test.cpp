@@ -288,9 +288,18 @@ TEST(RecordGrid, EditValuesGoIntoTheObjectsWhenTheEditAreaIsLeft) {
   EXPECT_EQ(field_text(f.label->objects[0].value), "n") << "not before";
   EXPECT_EQ(f.grid->store_edit_values(), 0);
   EXPECT_EQ(field_text(f.label->objects[0].value), "typed");
-  f.grid->set_edit_value(0, std::string(130, 'x'));
-  EXPECT_EQ(f.grid->store_edit_values(), 1) << "a value longer than the object holds is cut and counted";
-  EXPECT_EQ(field_text(f.label->objects[0].value).size(), kMaxValueBytes);
+}
+
+TEST(RecordGrid, AnInputValueIsCutToWhatItsObjectHolds) {
+  GridFixture f;
+  std::string two_byte_characters;
+  for (int i = 0; i < 70; ++i) two_byte_characters += "\xA4\x40";  // 140 bytes
+  f.grid->set_edit_value(0, two_byte_characters);
+  EXPECT_EQ(f.grid->edit_value(0).size(), 120u) << "cut on a character boundary";
+  f.grid->set_edit_value(0, "x" + two_byte_characters);
+  EXPECT_EQ(f.grid->edit_value(0).size(), 119u) << "a character is never split";
+  EXPECT_EQ(f.grid->store_edit_values(), 0);
+  EXPECT_EQ(field_text(f.label->objects[0].value), f.grid->edit_value(0));
 }
 
 // The grid's multi print through the send loop, as the job runner window runs it.

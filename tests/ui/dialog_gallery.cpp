@@ -37,10 +37,8 @@ int main(int argc, char** argv) {
   strings.set_offset(language);
 
   if (what == "open") {
-    FileOpenDialog dialog(suite, QStringLiteral("Open"), strings.text(189) + QStringLiteral("|*.lei|*.lei"), language);
-    QTimer::singleShot(300, [&] {
-      dialog.browser()->select_file(0);
-    });
+    FileOpenDialog dialog(suite, QStringLiteral("Open"), QStringLiteral("*.lei|*.lei|*.bmp|*.bmp|*.*|*.*"), language);
+    QTimer::singleShot(300, [&] { dialog.browser()->select_file(int(dialog.browser()->files().indexOf("sample.lei"))); });
     return dialog.exec();
   }
   if (what == "saveas") {
@@ -50,7 +48,7 @@ int main(int argc, char** argv) {
   }
   if (what == "delete") {
     DeleteFilesDialog dialog(suite, QStringLiteral("Delete"), QString(), language);
-    QTimer::singleShot(300, [&] { dialog.browser()->select_file(0); });
+    QTimer::singleShot(300, [&] { dialog.browser()->select_file(int(dialog.browser()->files().indexOf("sample.lei"))); });
     return dialog.exec();
   }
   if (what == "about") {
