@@ -14,6 +14,7 @@
 #include "job_animation.h"
 #include "print_mode.h"
 #include "record_grid.h"
+#include "user_settings.h"
 
 namespace lbl {
 
@@ -89,6 +90,16 @@ void JobRunnerWindow::data_progress(int percent) { data_bar_->setValue(percent);
 void JobRunnerWindow::record_progress(int percent) { records_bar_->setValue(percent); }
 
 bool JobRunnerWindow::open_channel() {
+  if (printer_language(request_.config, request_.label.header.printer_type) == 2) {
+    // Printer types printed through the printer driver have no command
+    // stream for a channel, and the send loop cannot draw their pages yet:
+    // say so rather than report a job that printed nothing.
+    outcome_ = JobOutcome::kChannelFailed;
+    std::string printer = read_local_printer(request_.program_directory / "LocalPrn.ini");
+    if (printer.empty()) printer = job_port_name(kPortLocalLan);
+    env_.warn(this, strings_.text(kWarningTitle), strings_.format(214, QFile::decodeName(printer.c_str())));
+    return false;
+  }
   JobChannelRequest request;
   request.port = request_.label.header.port;
   request.program_directory = request_.program_directory;

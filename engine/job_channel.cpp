@@ -2,6 +2,7 @@
 
 #include "label_model.h"
 #include "output_channel.h"
+#include "ports_ini.h"
 #include "user_settings.h"
 
 namespace lbl {
@@ -29,6 +30,8 @@ class OutputChannelJob : public JobChannel {
 };
 
 }  // namespace
+
+std::string job_port_name(int port) { return std::string(port_name(port)); }
 
 JobChannelOpen open_job_channel(const JobChannelRequest& request) {
   ChannelRequest channel_request;

@@ -39,4 +39,7 @@ struct JobChannelOpen {
 // and LOCAL LAN with the printer named in LocalPrn.ini (else the default).
 JobChannelOpen open_job_channel(const JobChannelRequest& request);
 
+// "COM1", "COM2", "LPT1", "LPT2", "FILE", "LOCAL LAN"; empty for other ports.
+std::string job_port_name(int port);
+
 }  // namespace lbl

@@ -110,6 +110,22 @@ class JobRunnerWindowTest : public QObject {
     QCOMPARE(job.warnings[0], QStringLiteral("傳輸管道 < COM2 > 開啟失敗 !!\n\n請確認!!\n"));
   }
 
+  void a_printer_type_printed_through_the_driver_is_refused_not_reported_as_printed() {
+    Job job;
+    std::shared_ptr<const KeyedRecordFile> config = job.config;
+    int driver_type = -1;
+    for (int type = 0; type < 40 && driver_type < 0; ++type)
+      if (printer_language(*config, type) == 2) driver_type = type;
+    QVERIFY(driver_type >= 0);
+    job.label->header.printer_type = driver_type;
+    job.label->header.port = kPortDriver;
+    auto window = job.window(1);
+    QCOMPARE(window->run(), JobOutcome::kChannelFailed);
+    QCOMPARE(job.opened, 0);
+    QCOMPARE(job.warnings.size(), std::size_t(1));
+    QCOMPARE(job.warnings[0], QStringLiteral("傳輸管道 < LOCAL LAN > 開啟失敗 !!\n\n請確認!!\n"));
+  }
+
   void the_default_channel_writes_file_output_and_names_the_ports_it_cannot_reach() {
     QTemporaryDir dir;
     auto request = [](int port, const std::string& file, const std::string& directory = ".") {
