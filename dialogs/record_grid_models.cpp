@@ -60,7 +60,7 @@ int RecordListModel::columnCount(const QModelIndex& parent) const {
 QVariant RecordListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (role == Qt::TextAlignmentRole && index.column() <= kSequence) return int(Qt::AlignCenter);
-  if (role != Qt::DisplayRole || grid_.empty()) return {};
+  if (role != Qt::DisplayRole || index.row() >= grid_.row_count()) return {};
   const GridRow& row = grid_.row(index.row());
   switch (index.column()) {
     case kMark: return row.marked ? QStringLiteral("*") : QString();

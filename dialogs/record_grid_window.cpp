@@ -279,6 +279,10 @@ void RecordGridWindow::list_marked() {
 }
 
 void RecordGridWindow::multi_print() {
+  // The list shows the marked rows alone before the job starts, so that it
+  // never paints rows that are no longer there while the job runs.
+  grid_.prepare_multi_print();
+  refresh_all();
   print_rows(grid_, context_, this);
   refresh_all();
 }

@@ -270,7 +270,13 @@ class RecordGridWindowTest : public QObject {
     for (QString n : {"r1", "r2", "r3", "r4"}) f.add(n, "C-" + n);
     f.grid->toggle_mark(1);
     f.grid->toggle_mark(3);
+    int rows_shown_during_the_job = -1;
+    QTimer::singleShot(0, f.window.get(), [&] {
+      rows_shown_during_the_job = f.window->record_view()->model()->rowCount();
+      f.window->record_view()->viewport()->repaint();
+    });
     f.window->button(Window::kMultiPrint)->click();
+    QCOMPARE(rows_shown_during_the_job, 2);
     QCOMPARE(f.jobs, 1);
     QVERIFY(f.sent.find("C-r2\"") != std::string::npos);
     QVERIFY(f.sent.find("C-r4\"") != std::string::npos);
