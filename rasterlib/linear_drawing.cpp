@@ -96,9 +96,14 @@ std::optional<Bitmap> draw_postal(const LinearSymbol& symbol, const BarGeometry&
 }  // namespace
 
 ReadableCell readable_cell(const LinearSymbol& symbol, const BarGeometry& g) {
-  int unit = symbol.measure == BarMeasure::Postal ? std::max(1, g.postal_bar) : std::max(1, g.narrow);
+  if (symbol.measure == BarMeasure::Postal) {
+    // Postal digits are about as high as the short bars.
+    int height = std::clamp(g.postal_short, 12, 40);
+    return {std::max(5, height * 11 / 20), height, std::max(2, height / 4)};
+  }
+  int unit = std::max(1, g.narrow);
   int height = is_ean(symbol.layout) ? std::max(10, 9 * unit) : std::clamp(10 * unit, 12, 64);
-  return {std::max(5, height * 11 / 20), height, std::max(1, unit)};
+  return {std::max(5, height * 11 / 20), height, unit};
 }
 
 std::optional<Bitmap> draw_linear(const LinearSymbol& symbol, const BarGeometry& geometry) {

@@ -69,6 +69,8 @@ std::optional<Bitmap> render_printer_text(const LabelObject& o, const RenderCont
   s.gap = o.gap;
   s.fixed_pitch = true;
   s.em_cell = true;
+  // Printer fonts with square cells are two-byte (Chinese) fonts.
+  s.full_width_cells = o.width * 4 >= o.height * 3;
   if (o.centred == 1) s.box_width = o.centring_width;
   return render_text(text_lines(field_text(o.value)), s);
 }

@@ -38,8 +38,9 @@ unsigned char* TotalMap(const char* config_path, int section_start, lbl::LabelOb
                         int width_dots, int height_dots, int turned, const char* program_directory, int* width,
                         int* height, int* row_bytes, int unused1, int unused2);
 
-// Field 56 of a barcode object := the width of its bitmap in dots; returns it
-// (0 when the barcode cannot be drawn).
+// Field 56 of a barcode object := the width in dots of the bitmap that
+// SendBarBits gives (turned by the rotation); returns it, 0 when the barcode
+// cannot be drawn.
 int CntBarCode(lbl::LabelObject* object);
 
 // Loads the Windows font table from the font list file; returns the count.

@@ -106,7 +106,7 @@ int CntBarCode(LabelObject* object) {
   if (!object) return 0;
   try {
     std::optional<Bitmap> bitmap = render_bitmap(*object, RenderContext{});
-    int w = bitmap ? ((object->rotation & 1) ? bitmap->height : bitmap->width) : 0;
+    int w = bitmap ? bitmap->width : 0;
     object->x_end = w;
     return w;
   } catch (...) {

@@ -34,7 +34,7 @@ std::map<FontKey, std::shared_ptr<const PreparedFont>> font_cache;
 
 std::shared_ptr<const PreparedFont> prepared_font(const TextStyle& s) {
   int bits = (s.bold ? 1 : 0) | (s.italic ? 2 : 0) | (s.underline ? 4 : 0) | (s.strike_out ? 8 : 0) |
-             (s.fixed_pitch ? 16 : 0) | (s.em_cell ? 32 : 0);
+             (s.fixed_pitch ? 16 : 0) | (s.em_cell ? 32 : 0) | (s.full_width_cells ? 64 : 0);
   FontKey key{s.face, s.char_height, s.char_width, s.fixed_pitch ? 0 : s.gap, bits};
   std::lock_guard lock(cache_mutex);
   auto it = font_cache.find(key);
@@ -45,7 +45,7 @@ std::shared_ptr<const PreparedFont> prepared_font(const TextStyle& s) {
   QFont& f = p->font;
   f.setFamilies(face_families(s.face));
   f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
-  f.setHintingPreference(QFont::PreferFullHinting);
+  f.setHintingPreference(QFont::PreferVerticalHinting);
   f.setBold(s.bold);
   f.setItalic(s.italic);
   f.setUnderline(s.underline);
@@ -69,8 +69,8 @@ std::shared_ptr<const PreparedFont> prepared_font(const TextStyle& s) {
     // The width of a one-byte character: "x" is as wide as the average of
     // Latin text, and is the half-width cell of Chinese faces.
     double reference = QFontMetricsF(f).horizontalAdvance(QLatin1Char('x'));
-    if (reference > 0)
-      f.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * s.char_width / reference)), 1, 4000));
+    double wanted = s.full_width_cells ? s.char_width / 2.0 : s.char_width;
+    if (reference > 0) f.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * wanted / reference)), 1, 4000));
   }
   if (!s.fixed_pitch && s.gap != 0) f.setLetterSpacing(QFont::AbsoluteSpacing, s.gap);
   p->metrics = std::make_unique<QFontMetricsF>(f);
@@ -84,6 +84,7 @@ std::shared_ptr<const PreparedFont> prepared_font(const TextStyle& s) {
 bool is_wide(QChar c) { return c.unicode() > 0x7F; }
 
 int fixed_cell(const TextStyle& s, const PreparedFont& f, QChar c) {
+  if (s.full_width_cells && s.char_width > 0) return is_wide(c) ? s.char_width : std::max(1, s.char_width / 2);
   int unit = s.char_width > 0 ? s.char_width
                               : std::max(1, static_cast<int>(std::lround(f.metrics->horizontalAdvance(QLatin1Char('x')))));
   return is_wide(c) ? 2 * unit : unit;

@@ -21,6 +21,10 @@ struct TextStyle {
   int gap = 0;           // extra dots after every character but the last; may be negative
   int line_spacing = 0;  // extra dots between lines; may be negative
   bool fixed_pitch = false;  // every character takes char_width, a two-byte character twice that
+  // With fixed pitch: char_width is the cell of a two-byte character and a
+  // one-byte character takes half of it (the square cells of Chinese printer
+  // fonts).
+  bool full_width_cells = false;
   bool bold = false;
   bool italic = false;
   bool underline = false;
