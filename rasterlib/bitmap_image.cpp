@@ -2,9 +2,12 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <bit>
 #include <cstring>
 
 namespace lbl::raster {
+
+static_assert(std::endian::native == std::endian::little, "the grey-to-bit packing reads bytes little-endian");
 
 QImage to_qimage(const Bitmap& bitmap) {
   if (bitmap.empty()) return {};
@@ -17,11 +20,21 @@ QImage to_qimage(const Bitmap& bitmap) {
 
 Bitmap from_grayscale8(const QImage& image) {
   Bitmap out(image.width(), image.height());
+  const int whole = out.width / 8;
   for (int y = 0; y < out.height; ++y) {
     const uchar* src = image.constScanLine(y);
     std::uint8_t* dst = out.row(y);
-    for (int x = 0; x < out.width; ++x)
-      if (src[x] < 128) dst[x >> 3] |= std::uint8_t(0x80u >> (x & 7));
+    // Eight grey bytes to one bitmap byte: the top bit of each inverted grey
+    // level is its black dot; the multiplication gathers the eight bits,
+    // the first byte's into the most significant place.
+    for (int b = 0; b < whole; ++b, src += 8) {
+      std::uint64_t grey;
+      std::memcpy(&grey, src, 8);
+      std::uint64_t dark = (~grey & 0x8080808080808080ULL) >> 7;
+      dst[b] = static_cast<std::uint8_t>((dark * 0x8040201008040201ULL) >> 56);
+    }
+    for (int x = whole * 8; x < out.width; ++x, ++src)
+      if (*src < 128) dst[x >> 3] |= std::uint8_t(0x80u >> (x & 7));
   }
   return out;
 }

@@ -156,6 +156,9 @@ std::optional<Bitmap> draw_linear(const LinearSymbol& symbol, const BarGeometry&
   // Add-on bars leave room for their digits above them.
   const int addon_top = (g.readable && symbol.addon_start >= 0) ? std::min(cell.height + cell.gap_above, g.height / 2) : 0;
   const auto& m = symbol.modules;
+  // Bars that all run from the top to the bar height are drawn in the first
+  // row, which is then copied down.
+  const bool uniform = guards.empty() && symbol.addon_start < 0;
   for (std::size_t i = 0; i < m.size();) {
     std::size_t j = i;
     while (j < m.size() && m[j] == m[i]) ++j;
@@ -163,11 +166,13 @@ std::optional<Bitmap> draw_linear(const LinearSymbol& symbol, const BarGeometry&
       int module = static_cast<int>(i);
       bool addon = symbol.addon_start >= 0 && module >= symbol.addon_start;
       int top = addon ? addon_top : 0;
-      int bottom = g.height + ((addon || in_spans(guards, module)) ? g.guard : 0);
+      int bottom = uniform ? 1 : g.height + ((addon || in_spans(guards, module)) ? g.guard : 0);
       out.fill_rect(bars_x + edge[i], top, edge[j] - edge[i], bottom - top);
     }
     i = j;
   }
+  if (uniform)
+    for (int y = 1; y < g.height; ++y) std::copy(out.row(0), out.row(0) + out.stride, out.row(y));
 
   if (!g.readable) return out;
   if (!ean) {
