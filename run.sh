@@ -15,5 +15,7 @@ if [[ $# -gt 0 ]]; then
   exec "./$program" "$@"
 fi
 
-echo "Sample label build/suite/sample.lei as the engine reads it:"
-./lbl show sample.lei
+./lbl print sample.lei sample.txt --out sample.dat
+echo "The sample job (sample.lei with the records of sample.txt) was printed to build/suite/sample.dat."
+echo "The values it sent, pass by pass:"
+./lbl compose sample.lei sample.txt

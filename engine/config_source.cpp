@@ -39,6 +39,29 @@ bool to_big5(std::string_view utf8, std::string& out) {
   return qstring_to_big5(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), out);
 }
 
+// The entries of a list file, one a line, in Big5; "#" lines are comments.
+// An entry may not hold "#" (it separates entries) and, when asked, must
+// hold a ";".
+bool read_entry_lines(std::string_view text, const std::string& file_name, bool need_semicolon,
+                      std::vector<std::string>& entries, std::string& error) {
+  int number = 0;
+  bool ok = true;
+  for_each_line(text, [&](std::string_view raw) {
+    ++number;
+    std::string line = trim_right(raw);
+    if (!ok || line.empty() || line[0] == '#') return;
+    std::string big5;
+    if (!to_big5(line, big5) || big5.find('#') != std::string::npos ||
+        (need_semicolon && big5.find(';') == std::string::npos)) {
+      error = location(file_name, number) + (need_semicolon ? "an entry is written model;type" : "an entry that cannot be stored");
+      ok = false;
+      return;
+    }
+    entries.push_back(std::move(big5));
+  });
+  return ok;
+}
+
 // A printer settings row keeps fixed columns: the name in bytes 0-19, the
 // choice-list key in 21-28, the fields from 30. Sources may write
 // "name | key | fields" and leave the columns to this step; a row written out
@@ -177,23 +200,9 @@ bool read_config_source(const fs::path& directory, ConfigSource& source, std::st
     source.types.push_back(std::move(type));
   }
 
-  if (read_text_file(directory / "models.cfg", text)) {
-    int number = 0;
-    bool ok = true;
-    for_each_line(text, [&](std::string_view raw) {
-      ++number;
-      std::string line = trim_right(raw);
-      if (!ok || line.empty() || line[0] == '#') return;
-      std::string big5;
-      if (!to_big5(line, big5) || big5.find('#') != std::string::npos) {
-        error = location("models.cfg", number) + "an entry that cannot be stored";
-        ok = false;
-        return;
-      }
-      source.catalogue.push_back(big5);
-    });
-    if (!ok) return false;
-  }
+  if (read_text_file(directory / "models.cfg", text) &&
+      !read_entry_lines(text, "models.cfg", false, source.catalogue, error))
+    return false;
   return true;
 }
 
@@ -258,19 +267,6 @@ bool lay_out_section(const std::vector<ConfigKey>& keys, int first, int director
   return true;
 }
 
-// Entries joined with "#" and closed with "#####", in whole records; one more
-// record when the end mark would fall where readers do not look for it.
-std::string list_text(const std::vector<std::string>& entries) {
-  std::string text;
-  for (const std::string& entry : entries) text += entry + "#";
-  text += "####";
-  std::size_t mark = text.size() - 5;
-  std::size_t records = (text.size() + kRecordSize - 1) / kRecordSize;
-  if (mark > records * kRecordSize - 10) ++records;
-  text.resize(records * kRecordSize, ' ');
-  return text;
-}
-
 }  // namespace
 
 bool compile_config(const ConfigSource& source, std::string& bytes, std::string& error) {
@@ -303,7 +299,7 @@ bool compile_config(const ConfigSource& source, std::string& bytes, std::string&
   if (!lay_out_section(global, kGlobalFirst, kGlobalLast + 1, kGlobalDataEnd, records, "global section", error))
     return false;
 
-  std::string catalogue = list_text(source.catalogue);
+  std::string catalogue = list_records_text(source.catalogue);
   if (catalogue.size() > static_cast<std::size_t>(kCatalogueRecords * kRecordSize)) {
     error = "models.cfg: the catalogue is longer than its 50 records";
     return false;
@@ -338,24 +334,14 @@ bool read_model_list_source(const fs::path& path, std::vector<ModelEntry>& entri
     error = path.string() + ": cannot be read";
     return false;
   }
+  std::vector<std::string> lines;
+  if (!read_entry_lines(text, path.filename().string(), true, lines, error)) return false;
   entries.clear();
-  int number = 0;
-  bool ok = true;
-  for_each_line(text, [&](std::string_view raw) {
-    ++number;
-    std::string line = trim_right(raw);
-    if (!ok || line.empty() || line[0] == '#') return;
-    std::string big5;
-    std::size_t semicolon = line.find(';');
-    if (semicolon == std::string::npos || !to_big5(line, big5) || big5.find('#') != std::string::npos) {
-      error = location(path.filename().string(), number) + "an entry is written model;type";
-      ok = false;
-      return;
-    }
-    std::size_t cut = big5.find(';');
-    entries.push_back({big5.substr(0, cut), big5.substr(cut + 1)});
-  });
-  return ok;
+  for (const std::string& line : lines) {
+    std::size_t cut = line.find(';');
+    entries.push_back({line.substr(0, cut), line.substr(cut + 1)});
+  }
+  return true;
 }
 
 namespace {

@@ -208,17 +208,25 @@ int model_type_lookup(const fs::path& config_path, const fs::path& model_list_pa
   return KeyedRecordFile::open(config_path)->find(kGlobalFirst, kGlobalLast, "MACH", type_name);
 }
 
-std::optional<std::string> model_list_bytes(const std::vector<ModelEntry>& entries) {
+std::string list_records_text(const std::vector<std::string>& entries) {
   std::string text;
-  for (const ModelEntry& entry : entries) text += entry.model + ";" + entry.type + "#";
+  for (const std::string& entry : entries) text += entry + "#";
   text += "####";
   std::size_t mark = text.size() - 5;
   std::size_t records = (text.size() + kRecordSize - 1) / kRecordSize;
   // Readers look for the end mark from ten characters before the end of what
   // they have read; a mark in the last nine characters needs one more record.
   if (mark > records * kRecordSize - 10) ++records;
-  if (records > static_cast<std::size_t>(kModelListRecords)) return std::nullopt;
   text.resize(records * kRecordSize, ' ');
+  return text;
+}
+
+std::optional<std::string> model_list_bytes(const std::vector<ModelEntry>& entries) {
+  std::vector<std::string> lines;
+  for (const ModelEntry& entry : entries) lines.push_back(entry.model + ";" + entry.type);
+  std::string text = list_records_text(lines);
+  std::size_t records = text.size() / kRecordSize;
+  if (records > static_cast<std::size_t>(kModelListRecords)) return std::nullopt;
   for (std::size_t r = 0; r < records; ++r)
     scramble_record(reinterpret_cast<std::uint8_t*>(text.data() + r * kRecordSize), static_cast<int>(r));
   return text;

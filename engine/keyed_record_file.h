@@ -91,6 +91,11 @@ std::optional<std::string> read_model_catalogue(const std::filesystem::path& con
 int model_type_lookup(const std::filesystem::path& config_path, const std::filesystem::path& model_list_path,
                       std::string_view model);
 
+// Entries joined with "#" and closed with "#####", padded with blanks to whole
+// records; one record more when the end mark would fall where readers do not
+// look for it (the last nine characters of a record).
+std::string list_records_text(const std::vector<std::string>& entries);
+
 struct ModelEntry {
   std::string model;
   std::string type;

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "bitmap.h"
+#include "raster_bitmap.h"
 #include "label_model.h"
 #include "linear_drawing.h"
 

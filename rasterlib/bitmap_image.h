@@ -4,7 +4,7 @@
 #include <QImage>
 #include <filesystem>
 
-#include "bitmap.h"
+#include "raster_bitmap.h"
 
 namespace lbl::raster {
 

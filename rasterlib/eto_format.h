@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "bitmap.h"
+#include "raster_bitmap.h"
 
 namespace lbl::raster {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "bitmap.h"
+#include "raster_bitmap.h"
 
 namespace lbl::raster {
 

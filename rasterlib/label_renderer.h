@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "bitmap.h"
+#include "raster_bitmap.h"
 #include "label_model.h"
 #include "render_context.h"
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "bitmap.h"
+#include "raster_bitmap.h"
 #include "linear_symbol.h"
 
 namespace lbl::raster {

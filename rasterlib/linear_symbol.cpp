@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
-#include "check_characters.h"
+#include "barcode_rules.h"
 #include "code128_encoder.h"
 #include "zint_symbol.h"
 
 namespace lbl::raster {
 
 namespace {
+
+// Check characters by barcode type (object field 8).
+std::string check_characters(int type, std::string_view value) { return check_digit(type - kFirstBarcodeType, value); }
 
 bool all_digits(std::string_view v) {
   return !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });

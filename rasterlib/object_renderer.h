@@ -12,7 +12,7 @@
 #include <optional>
 #include <utility>
 
-#include "bitmap.h"
+#include "raster_bitmap.h"
 #include "label_model.h"
 #include "render_context.h"
 

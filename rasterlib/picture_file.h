@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "bitmap.h"
+#include "raster_bitmap.h"
 
 namespace lbl::raster {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Lines, bars and boxes (kinds 7, 8 and 9) drawn into a label bitmap.
 
-#include "bitmap.h"
+#include "raster_bitmap.h"
 #include "label_model.h"
 
 namespace lbl::raster {

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "bitmap.h"
+#include "raster_bitmap.h"
 
 namespace lbl::raster {
 

@@ -114,9 +114,13 @@ TEST(ReadableLine, SitsLeftCentredOrRightUnderTheBars) {
     auto [first, last] = text_extent(*b, 51);
     ASSERT_GE(last, first);
     int left_space = first, right_space = b->width - 1 - last;
-    if (position == 0) EXPECT_LT(left_space, 4);
-    if (position == 1) EXPECT_NEAR(left_space, right_space, 6);
-    if (position == 2) EXPECT_LT(right_space, 4);
+    if (position == 0) {
+      EXPECT_LT(left_space, 4);
+    } else if (position == 1) {
+      EXPECT_NEAR(left_space, right_space, 6);
+    } else {
+      EXPECT_LT(right_space, 4);
+    }
   }
 }
 

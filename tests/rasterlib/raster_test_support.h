@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "bitmap.h"
+#include "raster_bitmap.h"
 #include "label_model.h"
 #include "test_support.h"
 #include "text_util.h"

@@ -30,7 +30,11 @@ check "the sample renders" 0 $?
 check "the sample is the label's size in dots" "479x319" "$(png_size "$work/sample.png")"
 check "the picture has one bit per dot" 1 "$(png_depth "$work/sample.png")"
 "$lbl" render "$suite/sample.lei" "$suite/sample.txt" --record 2 --png "$work/rec.png" --suite "$suite" 2>/dev/null
-check "records and a record number are accepted" 0 $?
+check "a record of a record file renders" 0 $?
+"$lbl" render "$suite/sample.lei" "$suite/sample.txt" --record 9 --png "$work/rec9.png" --suite "$suite" 2>/dev/null
+check "a record beyond the file exits 1" 1 $?
+"$lbl" render "$suite/sample.lei" --now 2024-13-99 --png "$work/now.png" --suite "$suite" 2>/dev/null
+check "a malformed --now is a usage error" 2 $?
 
 if ! command -v ZXingReader >/dev/null; then
   echo "SKIP: ZXingReader is not installed (Debian package zxing-cpp-tools); decoding checks not run"
@@ -90,6 +94,8 @@ check "Code 39 decodes" "$part" "$(decoded Code39)"
 itf_check=$(mod10 "$itf" 3)
 check "Interleaved 2 of 5 decodes with its check digit" "$itf$itf_check" "$(decoded ITF)"
 check "PDF417 decodes to its data file" "$pdf" "$(decoded PDF417)"
+check "the barcode of record 2 carries the record's value" "PER-004567" \
+  "$(ZXingReader -format Code128 "$work/rec.png" 2>/dev/null | sed -n 's/^Text: *"\(.*\)"$/\1/p')"
 
 echo "$passes passed, $failures failed"
 [[ $failures -eq 0 ]]

@@ -28,5 +28,18 @@ grep -q '^\[MACH\]' "$work/dump.txt"; check "dump lists MACH" 0 $?
 grep -q '^# model catalogue' "$work/dump.txt"; check "dump lists the catalogue" 0 $?
 "$lbl" config dump "$work/none.doc" >/dev/null 2>&1; check "dump of a missing file exits 1" 1 $?
 
+# compose: the sample job, pass by pass (serial counted by the program).
+expected='{"record":1,"pass":1,"position":[0,0],"quantity":1,"values":["Carton of apples","APL-000123","0001",""]}
+{"record":1,"pass":2,"position":[0,0],"quantity":1,"values":["Carton of apples","APL-000123","0002",""]}
+{"record":2,"pass":1,"position":[0,0],"quantity":1,"values":["Crate of pears","PER-004567","0003",""]}
+{"record":2,"pass":2,"position":[0,0],"quantity":1,"values":["Crate of pears","PER-004567","0004",""]}
+{"record":2,"pass":3,"position":[0,0],"quantity":1,"values":["Crate of pears","PER-004567","0005",""]}
+{"record":3,"pass":1,"position":[0,0],"quantity":1,"values":["Box of plums","PLM-010203","0006",""]}'
+out=$("$lbl" compose "$suite/sample.lei" "$suite/sample.txt" --now 2026-12-12T10:00:00 --suite "$suite"); check "compose runs the sample job" 0 $?
+[[ "$out" == "$expected" ]]; check "compose prints every pass" 0 $?
+"$lbl" compose "$suite/sample.lei" "$work/none.txt" --suite "$suite" >/dev/null 2>"$work/err.txt"; check "a missing record file exits 1" 1 $?
+grep -q "none.txt" "$work/err.txt"; check "the message names the record file" 0 $?
+"$lbl" compose "$suite/sample.lei" "$suite/sample.txt" --now yesterday >/dev/null 2>&1; check "a bad --now is a usage error" 2 $?
+
 echo "$passes passed, $failures failed"
 [[ $failures -eq 0 ]]

@@ -29,13 +29,16 @@ int main(int argc, char** argv) {
       gui ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
   lbl::tool::Args args(argv + 1, argv + argc);
   const char* kUsage =
-      "lbl show LABEL [--suite DIR] | lbl render LABEL [RECORDS] --png FILE [--record N] [--suite DIR] | "
+      "lbl show LABEL [--suite DIR] | lbl compose LABEL RECORDS [--now YYYY-MM-DDTHH:MM:SS] [--suite DIR] | "
+      "lbl render LABEL [RECORDS] --png FILE [--record N] [--now YYYY-MM-DDTHH:MM:SS] [--suite DIR] | "
       "lbl config build SRC OUT | lbl config model-list SRC OUT | lbl config dump FILE";
   if (args.empty()) return lbl::tool::usage(kUsage);
   std::string command = args.front();
   args.erase(args.begin());
   std::filesystem::path suite = QCoreApplication::applicationDirPath().toStdString();
   if (command == "show") return lbl::tool::show_command(args, suite);
+  if (command == "print") return lbl::tool::print_command(args, suite);
+  if (command == "compose") return lbl::tool::compose_command(args, suite);
   if (command == "config") return lbl::tool::config_command(args);
   if (command == "render") return lbl::tool::render_command(args, suite);
   return lbl::tool::usage(kUsage);

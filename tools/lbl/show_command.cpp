@@ -5,9 +5,7 @@
 #include "big5.h"
 #include "commands.h"
 #include "json_writer.h"
-#include "label_file.h"
-#include "runner_startup.h"
-#include "string_table.h"
+#include "label_loading.h"
 #include "text_util.h"
 
 namespace lbl::tool {
@@ -90,20 +88,10 @@ int show_command(const Args& args, const std::filesystem::path& default_suite) {
   }
   if (label_path.empty()) return usage(kUsage);
 
-  std::filesystem::path config = suite / "vardel.doc";
-  auto label = std::make_unique<Label>();
-  std::string stored_name;
-  int result = read_label_file(label_path, config, suite / "BP-PRINT.LST", *label, &stored_name);
-  if (result != kLabelRead) {
-    StringTable strings = StringTable::load("jobprint");
-    strings.set_offset(language_offset(config));
-    int message = result == kLabelCannotOpen ? kMsgLabelCannotOpen
-                  : result == kLabelNotALabel ? kMsgLabelMismatch
-                                              : kMsgLabelUnsupported;
-    QByteArray text = strings.format(message, QString::fromStdString(label_path)).toUtf8();
-    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
-    return 1;
-  }
+  LoadedLabel loaded;
+  if (!load_label(label_path, suite, loaded)) return 1;
+  const Label* label = loaded.label.get();
+  const std::string& stored_name = loaded.stored_name;
 
   JsonWriter json;
   json.begin_object();

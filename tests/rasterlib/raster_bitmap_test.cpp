@@ -1,6 +1,6 @@
 // The bitmap: row layout, rectangles, copies, inversion, turns and scaling.
 
-#include "bitmap.h"
+#include "raster_bitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "bitmap.h"
+#include "raster_bitmap.h"
 
 #include <algorithm>
 #include <bit>

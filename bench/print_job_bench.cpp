@@ -1,0 +1,115 @@
+// Whole jobs through `lbl print --out`: 100,000 records on a TSPL label with
+// three texts, two barcodes, one serial text, a line and a box. Reports
+// labels per second and the peak memory of the lbl process, for 10,000 and
+// 100,000 records, so that growth with the job's length shows.
+//   print_job_bench [LBL] [SUITE_DIR]
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "label_file.h"
+#include "text_util.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+lbl::LabelObject& add(lbl::Label& label, int kind, int x, int y, const char* value) {
+  lbl::LabelObject& o = label.objects[label.count++];
+  o = lbl::LabelObject{};
+  o.link = lbl::kNoLink;
+  o.kind = kind;
+  o.x = x;
+  o.y = y;
+  lbl::set_field(o.value, value);
+  return o;
+}
+
+void write_label(const fs::path& path) {
+  auto label = std::make_unique<lbl::Label>();
+  lbl::reset_to_new_label(label->header, label->layout);
+  label->header.width = 60.0f;
+  label->header.height = 40.0f;
+  label->header.port = lbl::kPortFile;
+  lbl::set_field(label->header.model, "TSC TTP-244 PRO");
+  for (int i = 0; i < 3; ++i) {
+    lbl::LabelObject& t = add(*label, 0, 20, 20 + 30 * i, "text value");
+    t.font = 1, t.width = 12, t.height = 20;
+  }
+  lbl::LabelObject& code = add(*label, 3, 20, 120, "ABC-12345");
+  code.font = 18, code.width = 4, code.narrow = 2, code.height = 60, code.readable = 1;
+  lbl::LabelObject& ean = add(*label, 3, 250, 120, "590123412345");
+  ean.font = 6, ean.width = 2, ean.narrow = 2, ean.height = 60, ean.readable = 1;
+  lbl::LabelObject& serial = add(*label, 0, 20, 200, "000001");
+  serial.font = 0, serial.width = 8, serial.height = 12, serial.serial_on = 1, serial.serial_step = 1;
+  serial.data_kind = 1;
+  lbl::set_field(serial.serial_alphabet, "(0-9)");
+  lbl::LabelObject& line = add(*label, 7, 10, 190, "");
+  line.width = 400, line.gap = 2, line.font = 1;
+  lbl::LabelObject& box = add(*label, 9, 5, 5, "");
+  box.width = 460, box.height = 300, box.gap = 3, box.data_kind = 1;
+  lbl::write_label_file(path, label->header, label->layout, label->objects, label->count);
+}
+
+void write_records(const fs::path& path, int count) {
+  std::ofstream out(path, std::ios::binary);
+  for (int i = 0; i < count; ++i)
+    out << "Item " << i << ";Lot " << i % 977 << ";Line " << i % 13 << ";ABC-" << 10000 + i << ";5901234" << 10000 + i % 89999
+        << ";1;1;\r\n";
+}
+
+struct Run {
+  double seconds;
+  long peak_kb;
+  int status;
+};
+
+Run run_lbl(const std::string& lbl, const fs::path& label, const fs::path& records, const fs::path& out,
+            const std::string& suite) {
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = fork();
+  if (pid == 0) {
+    execl(lbl.c_str(), lbl.c_str(), "print", label.c_str(), records.c_str(), "--out", out.c_str(), "--suite",
+          suite.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return {seconds, usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  std::string lbl = argc > 1 ? argv[1] : LBL_TOOL;
+  std::string suite = argc > 2 ? argv[2] : SUITE_DIR;
+  fs::path dir = fs::temp_directory_path() / ("print-job-bench-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  write_label(dir / "bench.lei");
+  std::printf("%-10s %10s %12s %14s %10s\n", "language", "records", "seconds", "labels/s", "peak MiB");
+  for (int count : {10000, 100000}) {
+    fs::path records = dir / ("records-" + std::to_string(count) + ".txt");
+    write_records(records, count);
+    Run run = run_lbl(lbl, dir / "bench.lei", records, dir / "out.dat", suite);
+    if (run.status != 0) {
+      std::printf("lbl print failed with status %d\n", run.status);
+      return 1;
+    }
+    std::printf("%-10s %10d %12.3f %14.0f %10.1f\n", "TSPL", count, run.seconds, count / run.seconds,
+                run.peak_kb / 1024.0);
+  }
+  fs::remove_all(dir);
+  return 0;
+}

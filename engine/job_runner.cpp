@@ -1,0 +1,221 @@
+#include "job_runner.h"
+
+#include "field_values.h"
+#include "print_mode.h"
+#include "sheet_values.h"
+
+namespace lbl {
+
+JobRunner::JobRunner(Label& label, const KeyedRecordFile& config, std::vector<Record> records, OutputSink& out,
+                     ObjectRenderer render, JobSettings settings, JobObserver* observer)
+    : JobRunner(label, config, std::make_unique<ListRecordSource>(std::move(records)), out, std::move(render),
+                std::move(settings), observer) {}
+
+JobRunner::JobRunner(Label& label, const KeyedRecordFile& config, std::unique_ptr<RecordSource> records,
+                     OutputSink& out, ObjectRenderer render, JobSettings settings, JobObserver* observer)
+    : label_(label),
+      config_(config),
+      records_(std::move(records)),
+      out_(out),
+      settings_(std::move(settings)),
+      observer_(observer ? observer : &quiet_) {
+  language_ = printer_language(config_, label_.header.printer_type);
+  generator_ = make_generator(language_);
+  mode_ = settings_.print_mode;
+  inputs_ = input_list(label_.objects, label_.count);
+  geometry_ = set_up_job(config_, label_.header, label_.layout, settings_.program_directory);
+  geometry_.line_end = line_end_for(language_, label_.header.port);
+  context_ = std::make_unique<GeneratorContext>(
+      GeneratorContext{config_, label_, geometry_, out_, std::move(render), mode_, language_});
+  if (!settings_.wait) settings_.wait = [](int) {};
+}
+
+JobRunner::~JobRunner() = default;
+
+bool JobRunner::is_serial_port() const {
+  return label_.header.port == kPortCom1 || label_.header.port == kPortCom2;
+}
+
+void JobRunner::start() {
+  observer_->status_text(kStatusSending);
+  if (generator_) generator_->start_job(*context_);
+  state_ = kCompose;
+  running_ = true;
+}
+
+void JobRunner::run() {
+  if (finished_) return;
+  if (!running_) {
+    running_ = true;
+    observer_->status_text(kStatusSending);
+  }
+  while (running_ && step()) {
+  }
+}
+
+void JobRunner::pause() {
+  if (finished_) return;
+  running_ = false;
+  observer_->status_text(kStatusPaused);
+}
+
+void JobRunner::abort() {
+  if (finished_ && aborted_) return;
+  aborted_ = true;
+  running_ = false;
+  finished_ = true;
+  if (language_ == 12) out_.write_text("#!P1");
+}
+
+void JobRunner::finish() {
+  if (generator_) generator_->end_job(*context_);
+}
+
+void JobRunner::send_pass(bool repeat) {
+  observer_->data_progress(0);
+  if (generator_) {
+    PassRequest pass{quantity_, copies_, records_sent_ == 0 && !repeat, repeat};
+    generator_->send_pass(*context_, pass);
+  }
+  labels_of_record_ += quantity_;
+  observer_->data_progress(100);
+}
+
+void JobRunner::advance_serials() {
+  if (mode_ == kProgramCounts) advance_after_print(label_, 1);
+  else if (mode_ == kPrinterCounts) advance_after_print(label_, (quantity_ + same_number_ - 1) / same_number_);
+}
+
+void JobRunner::compose_and_send_first_pass() {
+  // A record that asks for no labels sends nothing and is passed over.
+  Record record;
+  bool found = false;
+  while (!records_->at_end() && (settings_.multi || taken_ == 0)) {
+    record = records_->take();
+    ++taken_;
+    if (record.quantity > 0) {
+      found = true;
+      break;
+    }
+  }
+  if (!found) {
+    last_record_done_ = true;
+    state_ = kStop;
+    return;
+  }
+  store_record_values(label_.objects, inputs_, record.values);
+  int q = record.quantity;
+  int c = mode_ > 0 ? record.same_number : 0;
+  if (language_ == 2 && mode_ > 0) mode_ = kProgramCounts;
+  context_->print_mode = mode_;
+  if (c <= 0) c = 1;
+  same_number_ = c;
+  if (mode_ == kNoSerials) {
+    quantity_ = q;
+    copies_ = 0;
+    passes_ = 1;
+  } else if (mode_ == kPrinterCounts) {
+    quantity_ = q;
+    copies_ = c;
+    passes_ = 1;
+  } else {
+    passes_ = (q + c - 1) / c;
+    quantity_ = c;
+    copies_ = 0;
+  }
+  passes_done_ = 0;
+  blanks_ = 0;
+  labels_of_record_ = 0;
+  refresh_dates(label_.objects, label_.count, settings_.clock());
+  resolve_links(label_.objects, label_.count);
+  if (records_sent_ == 0) {
+    geometry_ = set_up_job(config_, label_.header, label_.layout, settings_.program_directory);
+    geometry_.line_end = line_end_for(language_, label_.header.port);
+  }
+  send_pass(false);
+  advance_serials();
+  ++records_sent_;
+  if (settings_.multi && !records_->at_end()) {
+    std::size_t total = std::max<std::size_t>(records_->size(), 1);
+    observer_->record_progress(static_cast<int>(std::min<std::size_t>(100, taken_ * 100 / total)));
+  } else {
+    observer_->record_progress(100);
+    last_record_done_ = true;
+  }
+  state_ = kDecide;
+}
+
+bool JobRunner::status_ready() {
+  if (!is_serial_port() || !generator_ || !language_has_status_query(language_)) return true;
+  if (attempts_ == 0) observer_->status_text(kStatusWaiting);
+  std::string message;
+  int ready = generator_->query_status(*context_, message);
+  if (language_ == 12) ready = 1;  // its answer never holds the job
+  if (!ready) {
+    observer_->printer_message(message);
+    return false;
+  }
+  observer_->printer_message({});
+  observer_->status_text(kStatusSending);
+  return true;
+}
+
+bool JobRunner::step() {
+  if (finished_) return false;
+  switch (state_) {
+    case kCompose:
+      compose_and_send_first_pass();
+      return true;
+    case kDecide:
+      if (mode_ > 0 && passes_ > 0) {
+        ++passes_done_;
+        if (passes_done_ < passes_) {
+          attempts_ = 0;
+          state_ = kRepeatDue;
+          return true;
+        }
+      }
+      observer_->record_done(records_sent_, labels_of_record_);
+      if (last_record_done_) {
+        state_ = kStop;
+        return true;
+      }
+      next_state_ = kCompose;
+      attempts_ = 0;
+      state_ = kStatus;
+      return true;
+    case kRepeatDue:
+      next_state_ = kRepeat;
+      attempts_ = 0;
+      state_ = kStatus;
+      return true;
+    case kRepeat:
+      send_pass(true);
+      advance_serials();
+      state_ = kDecide;
+      return true;
+    case kStatus:
+      if (!status_ready()) {
+        ++attempts_;
+        settings_.wait(5000);
+        return !aborted_;
+      }
+      if (settings_.multi && label_.header.blank_label == 1 && blanks_ == 0)
+        state_ = kBlank;
+      else
+        state_ = next_state_;
+      return true;
+    case kBlank:
+      if (generator_) generator_->feed_blank(*context_);
+      ++blanks_;
+      state_ = kStatus;
+      return true;
+    case kStop:
+      finished_ = true;
+      running_ = false;
+      return false;
+  }
+  return false;
+}
+
+}  // namespace lbl

@@ -1,0 +1,25 @@
+#pragma once
+// TSPL: positions in dots, media sized in millimetres, fonts and barcodes drawn
+// by the printer, serial values counted in its counter variables, graphics
+// sent with every label as BITMAP, the page reversed with REVERSE. Lines
+// always end in CR LF.
+
+#include "generator.h"
+
+namespace lbl {
+
+class TsplGenerator : public Generator {
+ public:
+  void send_pass(GeneratorContext& context, const PassRequest& pass) override;
+  void feed_blank(GeneratorContext& context) override;
+  int query_status(GeneratorContext& context, std::string& message) override;
+
+  void begin_job(GeneratorContext& context);
+  void emit_label(GeneratorContext& context);
+  void emit_print(GeneratorContext& context, int quantity, int copies);
+};
+
+// The text of a status reply byte, empty when the printer is ready.
+std::string tspl_status_message(int status);
+
+}  // namespace lbl

@@ -1,0 +1,111 @@
+// lbl compose: the values a print job would send, pass by pass and position
+// by position, without a printer language. Serial numbers are counted by the
+// program (print mode 2) whenever the label has any.
+
+#include <cstdio>
+#include <vector>
+
+#include "big5.h"
+#include "commands.h"
+#include "date_time.h"
+#include "field_values.h"
+#include "json_writer.h"
+#include "label_loading.h"
+#include "print_mode.h"
+#include "record_lines.h"
+#include "serial_number.h"
+#include "sheet_values.h"
+
+namespace lbl::tool {
+
+namespace {
+
+constexpr const char* kUsage = "lbl compose LABEL RECORDS [--now YYYY-MM-DDTHH:MM:SS] [--suite DIR]";
+constexpr int kMsgRecordFileCannotOpen = 195;
+
+}  // namespace
+
+int compose_command(const Args& args, const std::filesystem::path& default_suite) {
+  std::filesystem::path suite = default_suite;
+  std::vector<std::string> paths;
+  LocalTime now = system_local_time();
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--suite" && i + 1 < args.size()) {
+      suite = args[++i];
+    } else if (args[i] == "--now" && i + 1 < args.size()) {
+      auto parsed = parse_iso_time(args[++i]);
+      if (!parsed) return usage(kUsage);
+      now = *parsed;
+    } else if (!args[i].starts_with("--")) {
+      paths.push_back(args[i]);
+    } else {
+      return usage(kUsage);
+    }
+  }
+  if (paths.size() != 2) return usage(kUsage);
+
+  LoadedLabel loaded;
+  if (!load_label(paths[0], suite, loaded)) return 1;
+  Label& label = *loaded.label;
+  auto config = KeyedRecordFile::open(suite / "vardel.doc");
+  const std::vector<int> inputs = input_list(label.objects, label.count);
+  int mode = decide_print_mode(label.objects, label.count, *config, label.header.printer_type);
+  mode = job_print_mode(mode, label.header, printer_language(*config, label.header.printer_type));
+  if (mode > 0) mode = kProgramCounts;
+
+  std::vector<Record> records;
+  if (!read_record_file(paths[1], record_delimiter(*config, label.header.delimiter), label.objects, inputs, mode,
+                        records)) {
+    print_message(suite_strings(suite), kMsgRecordFileCannotOpen, paths[1]);
+    return 1;
+  }
+
+  const int across = sheet_across(label.layout);
+  const int down = sheet_down(label.layout);
+  std::vector<LabelObject> position(static_cast<std::size_t>(label.count) + 1);
+  std::string prepared;
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    const Record& record = records[r];
+    if (int cut = store_record_values(label.objects, inputs, record.values); cut > 0)
+      std::fprintf(stderr, "lbl compose: record %zu: %d value(s) longer than %zu bytes were cut\n", r + 1, cut,
+                   kMaxValueBytes);
+    refresh_dates(label.objects, label.count, now);
+    resolve_links(label.objects, label.count);
+
+    // A record with no labels to print sends nothing.
+    if (record.quantity <= 0) continue;
+    const int same = record.same_number > 0 ? record.same_number : 1;
+    const int passes = mode == kProgramCounts ? (record.quantity + same - 1) / same : 1;
+    const int quantity = mode == kProgramCounts ? same : record.quantity;
+
+    for (int pass = 1; pass <= passes; ++pass) {
+      for (int j = 0; j < down; ++j) {
+        for (int k = 0; k < across; ++k) {
+          position_values(label, k, j, position.data());
+          JsonWriter json;
+          json.begin_object();
+          json.key("record"); json.value(static_cast<long long>(r + 1));
+          json.key("pass"); json.value(pass);
+          json.key("position");
+          json.begin_array(); json.value(k); json.value(j); json.end_array();
+          json.key("quantity"); json.value(quantity);
+          json.key("values");
+          json.begin_array();
+          for (int i = 0; i < label.count; ++i) {
+            prepare_value(position[static_cast<std::size_t>(i)], prepared);
+            json.value(big5_to_utf8(prepared));
+          }
+          json.end_array();
+          json.end_object();
+          std::string line = json.take();
+          line += '\n';
+          std::fwrite(line.data(), 1, line.size(), stdout);
+        }
+      }
+      if (mode == kProgramCounts) advance_after_print(label, 1);
+    }
+  }
+  return 0;
+}
+
+}  // namespace lbl::tool

@@ -1,0 +1,32 @@
+#include "label_loading.h"
+
+#include <QFile>
+#include <cstdio>
+
+#include "label_file.h"
+#include "runner_startup.h"
+
+namespace lbl::tool {
+
+StringTable suite_strings(const std::filesystem::path& suite) {
+  StringTable strings = StringTable::load("jobprint");
+  strings.set_offset(language_offset(suite / "vardel.doc"));
+  return strings;
+}
+
+void print_message(const StringTable& strings, int number, const std::string& argument) {
+  QByteArray text = strings.format(number, QFile::decodeName(argument.c_str())).toUtf8();
+  std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
+}
+
+bool load_label(const std::string& path, const std::filesystem::path& suite, LoadedLabel& loaded) {
+  int result = read_label_file(path, suite / "vardel.doc", suite / "BP-PRINT.LST", *loaded.label, &loaded.stored_name);
+  if (result == kLabelRead) return true;
+  int message = result == kLabelCannotOpen  ? kMsgLabelCannotOpen
+                : result == kLabelNotALabel ? kMsgLabelMismatch
+                                            : kMsgLabelUnsupported;
+  print_message(suite_strings(suite), message, path);
+  return false;
+}
+
+}  // namespace lbl::tool

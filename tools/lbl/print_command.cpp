@@ -1,0 +1,172 @@
+// lbl print: the file-driven job of jobprint without windows. Records are
+// read as jobprint reads them, every record is sent through the job runner,
+// a progress bar shows on a terminal and Ctrl-C aborts as the abort button
+// does. Exit status 0 only when every record was sent.
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <thread>
+
+#include "commands.h"
+#include "job_runner.h"
+#include "label_loading.h"
+#include "print_mode.h"
+
+namespace lbl::tool {
+
+namespace {
+
+constexpr const char* kUsage =
+    "lbl print LABEL RECORDS [--out FILE | --port COM1|COM2|LPT1|LPT2 | --printer QUEUE] "
+    "[--now YYYY-MM-DDTHH:MM:SS] [--suite DIR]";
+constexpr int kMsgRecordFileCannotOpen = 195;
+constexpr int kMsgChannelCannotOpen = 214;
+
+volatile std::sig_atomic_t interrupted = 0;
+extern "C" void on_interrupt(int) { interrupted = 1; }
+
+class FileSink : public OutputSink {
+ public:
+  explicit FileSink(const std::string& path) : out_(path, std::ios::binary | std::ios::trunc) {}
+  bool is_open() const { return out_.is_open(); }
+  bool write_text(std::string_view text) override {
+    return static_cast<bool>(out_.write(text.data(), static_cast<std::streamsize>(text.size())));
+  }
+  bool write_byte(std::uint8_t byte) override { return static_cast<bool>(out_.put(static_cast<char>(byte))); }
+  bool close() { return static_cast<bool>(out_.flush()) && (out_.close(), !out_.fail()); }
+
+ private:
+  std::ofstream out_;
+};
+
+// Progress on standard error: a bar when it is a terminal, nothing otherwise.
+class TerminalProgress : public JobObserver {
+ public:
+  explicit TerminalProgress(std::size_t records) : records_(records), tty_(isatty(STDERR_FILENO)) {}
+  void record_done(int record, int labels) override {
+    done_ = record;
+    labels_ += labels;
+    draw();
+  }
+  void printer_message(const std::string& message) override {
+    if (!tty_ && !message.empty() && message != message_) std::fprintf(stderr, "printer: %s\n", message.c_str());
+    message_ = message;
+    draw();
+  }
+  void end() {
+    if (tty_) std::fputc('\n', stderr);
+  }
+
+ private:
+  void draw() {
+    if (!tty_) return;
+    const int width = 30;
+    int filled = records_ ? static_cast<int>(done_ * width / static_cast<long long>(records_)) : width;
+    std::fprintf(stderr, "\r[%-*.*s] %d/%zu records, %lld labels %s\033[K", width, filled,
+                 "##############################", done_, records_, labels_, message_.c_str());
+    std::fflush(stderr);
+  }
+  std::size_t records_;
+  bool tty_;
+  int done_ = 0;
+  long long labels_ = 0;
+  std::string message_;
+};
+
+}  // namespace
+
+int print_command(const Args& args, const std::filesystem::path& default_suite) {
+  std::filesystem::path suite = default_suite;
+  std::vector<std::string> paths;
+  std::string out_file, port, printer;
+  LocalTime now = system_local_time();
+  bool fixed_time = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    bool has_value = i + 1 < args.size();
+    if (a == "--suite" && has_value) suite = args[++i];
+    else if (a == "--out" && has_value) out_file = args[++i];
+    else if (a == "--port" && has_value) port = args[++i];
+    else if (a == "--printer" && has_value) printer = args[++i];
+    else if (a == "--now" && has_value) {
+      auto parsed = parse_iso_time(args[++i]);
+      if (!parsed) return usage(kUsage);
+      now = *parsed;
+      fixed_time = true;
+    } else if (!a.starts_with("--")) paths.push_back(a);
+    else return usage(kUsage);
+  }
+  if (paths.size() != 2 || (!out_file.empty() + !port.empty() + !printer.empty()) > 1) return usage(kUsage);
+  if (!port.empty() && port != "COM1" && port != "COM2" && port != "LPT1" && port != "LPT2") return usage(kUsage);
+
+  LoadedLabel loaded;
+  if (!load_label(paths[0], suite, loaded)) return 1;
+  Label& label = *loaded.label;
+  auto config = KeyedRecordFile::open(suite / "vardel.doc");
+  const StringTable strings = suite_strings(suite);
+  const std::vector<int> inputs = input_list(label.objects, label.count);
+  const int language = printer_language(*config, label.header.printer_type);
+  int mode = decide_print_mode(label.objects, label.count, *config, label.header.printer_type);
+  mode = job_print_mode(mode, label.header, -1);  // the runner raises it for driver printing
+
+  std::unique_ptr<RecordSource> records =
+      FileRecordSource::open(paths[1], record_delimiter(*config, label.header.delimiter), label.objects, inputs, mode);
+  if (!records) {
+    print_message(strings, kMsgRecordFileCannotOpen, paths[1]);
+    return 1;
+  }
+
+  // The channel: the option's, else the label's own port.
+  if (out_file.empty() && port.empty() && printer.empty()) {
+    if (label.header.port == kPortFile) out_file = "sample.dat";
+    else if (label.header.port >= kPortCom1 && label.header.port <= kPortLpt2)
+      port = std::string(label.header.port < kPortLpt1 ? "COM" : "LPT") + std::to_string(label.header.port % 2 + 1);
+  }
+  if (out_file.empty()) {
+    std::string name = !port.empty() ? port : !printer.empty() ? printer : "LOCAL LAN";
+    print_message(strings, kMsgChannelCannotOpen, name);
+    return 1;
+  }
+  label.header.port = kPortFile;
+  FileSink sink(out_file);
+  if (!sink.is_open()) {
+    print_message(strings, kMsgChannelCannotOpen, out_file);
+    return 1;
+  }
+
+  std::signal(SIGINT, on_interrupt);
+  TerminalProgress progress(records->size());
+  JobSettings settings;
+  settings.multi = true;
+  settings.print_mode = mode;
+  std::error_code ec;
+  settings.program_directory = std::filesystem::current_path(ec);
+  if (fixed_time) settings.clock = fixed_clock(now);
+  settings.wait = [](int ms) {
+    for (int waited = 0; waited < ms && !interrupted; waited += 50)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  };
+  (void)language;
+  JobRunner runner(label, *config, std::move(records), sink, ObjectRenderer{}, settings, &progress);
+  runner.start();
+  while (!runner.finished()) {
+    if (interrupted) {
+      runner.abort();
+      break;
+    }
+    if (!runner.step()) break;
+  }
+  runner.finish();
+  progress.end();
+  bool closed = sink.close();
+  if (!closed) {
+    print_message(strings, kMsgChannelCannotOpen, out_file);
+    return 1;
+  }
+  return runner.completed() ? 0 : 1;
+}
+
+}  // namespace lbl::tool
