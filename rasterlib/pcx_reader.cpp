@@ -80,7 +80,12 @@ std::optional<Bitmap> read_pcx(std::string_view b) {
   }
 
   const std::size_t scan = static_cast<std::size_t>(line_bytes) * static_cast<std::size_t>(planes);
-  std::vector<std::uint8_t> data = decode(b, end, encoding == 1, scan * static_cast<std::size_t>(height));
+  const std::size_t total = scan * static_cast<std::size_t>(height);
+  // Lines far wider than the picture, or more data than the file could hold
+  // even fully run-length coded (63 bytes for every 2), mean a broken header.
+  if (static_cast<long long>(line_bytes) > (static_cast<long long>(width) * bits + 7) / 8 + 64) return std::nullopt;
+  if (total > 32 * (end - kHeader) + scan) return std::nullopt;
+  std::vector<std::uint8_t> data = decode(b, end, encoding == 1, total);
   Bitmap out(width, height);
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* line = data.data() + scan * static_cast<std::size_t>(y);

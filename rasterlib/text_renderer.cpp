@@ -1,5 +1,6 @@
 #include "text_renderer.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -32,6 +33,12 @@ using FontKey = std::tuple<QString, int, int, int, int>;  // face, height, width
 std::mutex cache_mutex;
 std::map<FontKey, std::shared_ptr<const PreparedFont>> font_cache;
 
+// Fonts must go before the application that owns the font engines.
+void drop_fonts() {
+  std::lock_guard lock(cache_mutex);
+  font_cache.clear();
+}
+
 std::shared_ptr<const PreparedFont> prepared_font(const TextStyle& s) {
   int bits = (s.bold ? 1 : 0) | (s.italic ? 2 : 0) | (s.underline ? 4 : 0) | (s.strike_out ? 8 : 0) |
              (s.fixed_pitch ? 16 : 0) | (s.em_cell ? 32 : 0) | (s.full_width_cells ? 64 : 0);
@@ -39,6 +46,11 @@ std::shared_ptr<const PreparedFont> prepared_font(const TextStyle& s) {
   std::lock_guard lock(cache_mutex);
   auto it = font_cache.find(key);
   if (it != font_cache.end()) return it->second;
+  static bool drop_registered = false;
+  if (!drop_registered) {
+    qAddPostRoutine(drop_fonts);
+    drop_registered = true;
+  }
   if (font_cache.size() > 256) font_cache.clear();
 
   auto p = std::make_shared<PreparedFont>();

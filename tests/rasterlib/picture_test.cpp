@@ -126,6 +126,14 @@ TEST(Pcx, MalformedFilesAreRefusedOrReadSafely) {
   put16(huge, 8, 65000);
   put16(huge, 10, 65000);
   EXPECT_FALSE(read_pcx(huge));                                // absurd size
+  std::string claims_more = good;
+  put16(claims_more, 8, 3999);
+  put16(claims_more, 10, 3999);
+  put16(claims_more, 66, 500);
+  EXPECT_FALSE(read_pcx(claims_more));                         // far more than the file could hold
+  std::string wide_lines = good;
+  put16(wide_lines, 66, 60000);
+  EXPECT_FALSE(read_pcx(wide_lines));                          // lines far wider than the picture
   std::string narrow_lines = good;
   put16(narrow_lines, 66, 1);
   EXPECT_FALSE(read_pcx(narrow_lines));                        // lines shorter than the width
