@@ -1,6 +1,8 @@
 #include "object_renderer.h"
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "barcode_object.h"
@@ -133,14 +135,18 @@ std::optional<Bitmap> render_object_bitmap(LabelObject& object, const RenderCont
 }
 
 std::pair<int, int> bitmap_origin(const LabelObject& o, int w, int h) {
-  if (o.kind == static_cast<int>(ObjectKind::Picture) || o.kind == static_cast<int>(ObjectKind::TextBlock))
-    return {o.x, o.y};
-  switch (o.rotation & 3) {
-    case 1: return {o.x - w, o.y};
-    case 2: return {o.x - w, o.y - h};
-    case 3: return {o.x, o.y - h};
-    default: return {o.x, o.y};
+  long long x = o.x, y = o.y;
+  bool keeps_corner = o.kind == static_cast<int>(ObjectKind::Picture) || o.kind == static_cast<int>(ObjectKind::TextBlock);
+  if (!keeps_corner) {
+    int r = o.rotation & 3;
+    if (r == 1 || r == 2) x -= w;
+    if (r == 2 || r == 3) y -= h;
   }
+  // Far outside any label either way: kept within int.
+  auto bounded = [](long long v) {
+    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  };
+  return {bounded(x), bounded(y)};
 }
 
 }  // namespace lbl::raster

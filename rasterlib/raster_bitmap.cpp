@@ -13,11 +13,14 @@ Bitmap::Bitmap(int w, int h) {
   bytes.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(h), 0);
 }
 
-void Bitmap::fill_rect(int x, int y, int w, int h, bool black) {
+void Bitmap::fill_rect(int x_in, int y_in, int w_in, int h_in, bool black) {
+  // Wide arithmetic: positions and extents may come from any object field.
+  long long x = x_in, y = y_in, w = w_in, h = h_in;
   if (w < 0) { x += w; w = -w; }
   if (h < 0) { y += h; h = -h; }
-  int x0 = std::max(x, 0), y0 = std::max(y, 0);
-  int x1 = std::min(x + w, width), y1 = std::min(y + h, height);
+  const int x0 = static_cast<int>(std::max(x, 0LL)), y0 = static_cast<int>(std::max(y, 0LL));
+  const int x1 = static_cast<int>(std::min<long long>(x + w, width));
+  const int y1 = static_cast<int>(std::min<long long>(y + h, height));
   if (x0 >= x1 || y0 >= y1) return;
   // Masks of the first and last byte touched in each row.
   int first_byte = x0 >> 3, last_byte = (x1 - 1) >> 3;
@@ -37,6 +40,10 @@ void Bitmap::fill_rect(int x, int y, int w, int h, bool black) {
 }
 
 void Bitmap::draw(const Bitmap& source, int x, int y) {
+  // Nothing of the source lands inside: done before any offset arithmetic.
+  if (static_cast<long long>(x) >= width || static_cast<long long>(y) >= height ||
+      static_cast<long long>(x) + source.width <= 0 || static_cast<long long>(y) + source.height <= 0)
+    return;
   int y0 = std::max(0, -y), y1 = std::min(source.height, height - y);
   int x0 = std::max(0, -x), x1 = std::min(source.width, width - x);
   if (x0 >= x1 || y0 >= y1) return;

@@ -14,6 +14,7 @@
 
 #include "bitmap_image.h"
 #include "font_support.h"
+#include "raster_limits.h"
 
 namespace lbl::raster {
 
@@ -121,7 +122,8 @@ int text_width(const QString& line, const TextStyle& style) {
 }
 
 std::optional<Bitmap> render_text(const QStringList& lines, const TextStyle& style) {
-  if (lines.isEmpty() || style.char_height <= 0 || !fonts_available()) return std::nullopt;
+  if (lines.isEmpty() || style.char_height <= 0 || style.char_height > kMaxBitmapSide || !fonts_available())
+    return std::nullopt;
   std::shared_ptr<const PreparedFont> font = prepared_font(style);
   const PreparedFont& f = *font;
 
@@ -135,11 +137,13 @@ std::optional<Bitmap> render_text(const QStringList& lines, const TextStyle& sty
   int overhang = style.italic ? style.char_height / 4 : 0;
   int width = std::max(block + overhang, style.box_width);
   int pitch = std::max(1, style.char_height + style.line_spacing);
-  int height = pitch * (static_cast<int>(lines.size()) - 1) + style.char_height;
-  if (width <= 0 || height <= 0) return std::nullopt;
+  const long long total_height = static_cast<long long>(pitch) * (lines.size() - 1) + style.char_height;
+  if (!size_is_reasonable(width, total_height)) return std::nullopt;
+  const int height = static_cast<int>(total_height);
   int block_left = (width - block - overhang) / 2;  // centred on the box when the box is wider
 
   QImage image(width, height, QImage::Format_Grayscale8);
+  if (image.isNull()) return std::nullopt;
   image.fill(255);
   {
     QPainter painter(&image);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <vector>
+
 #include "label_renderer.h"
 #include "object_renderer.h"
 #include "raster_test_support.h"
@@ -116,6 +120,48 @@ TEST(LabelRender, SizesOutsideReasonRenderNothing) {
   EXPECT_FALSE(render_label(nullptr, 0, 0, 100, false, RenderContext{}));
   EXPECT_FALSE(render_label(nullptr, 0, 100000, 100000, false, RenderContext{}));
   EXPECT_TRUE(render_label(nullptr, 0, 10, 10, false, RenderContext{}));
+}
+
+// Objects with arbitrary field values, extremes included, never take the
+// renderer outside its bitmaps: any bitmap has the size its fields report.
+TEST(LabelRender, ArbitraryFieldValuesAreSafe) {
+  std::mt19937 random(4711);
+  const int extremes[] = {0, 1, -1, 2, 5, 99, 1000, -100000, 100000, 2147483647, -2147483647 - 1};
+  auto any = [&](int low, int high) {
+    if (random() % 4 == 0) return extremes[random() % std::size(extremes)];
+    return static_cast<int>(low + random() % static_cast<unsigned>(high - low + 1));
+  };
+  const char* values[] = {"", " ", "123456789012", "ABC-123", "a1234b", "\xA4\xA4\xA4\xE5", "x.bmp", "0"};
+  std::vector<LabelObject> objects;
+  for (int i = 0; i < 400; ++i) {
+    LabelObject o = make_object(static_cast<ObjectKind>(any(0, 9)), values[random() % std::size(values)]);
+    o.font = any(0, 30);
+    o.width = any(0, 40);
+    o.height = any(0, 200);
+    o.x = any(-50, 500);
+    o.y = any(-50, 500);
+    o.rotation = any(0, 3);
+    o.reverse = any(0, 1);
+    o.gap = any(-100, 50);
+    o.line_spacing = any(-100, 50);
+    o.narrow = any(0, 10);
+    o.guard = any(0, 30);
+    o.readable = any(0, 1);
+    o.readable_position = any(0, 300);
+    o.bold = any(0, 1);
+    o.centred = any(0, 2);
+    o.centring_width = any(0, 600);
+    set_field(o.font_name, random() % 2 ? "Liberation Sans" : "");
+    set_field(o.template_, random() % 2 ? "A2B3C4" : "");
+    std::optional<Bitmap> b = render_bitmap(o, RenderContext{});
+    if (b) {
+      EXPECT_FALSE(b->empty());
+      EXPECT_EQ(b->bytes.size(), static_cast<std::size_t>(b->stride) * static_cast<std::size_t>(b->height));
+    }
+    objects.push_back(o);
+    if (objects.size() == kMaxObjects) break;
+  }
+  EXPECT_TRUE(render_label(objects.data(), static_cast<int>(objects.size()), 500, 400, false, RenderContext{}));
 }
 
 }  // namespace

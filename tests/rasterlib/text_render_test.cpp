@@ -56,6 +56,15 @@ TEST(TextRender, LinesAreExactlyTheCharacterHeightApart) {
   }
 }
 
+TEST(TextRender, UnreasonableSizesGiveNoBitmap) {
+  EXPECT_FALSE(render_text({"x"}, style("Liberation Sans", 0, 70000)));
+  EXPECT_FALSE(render_text({QString(5000, QLatin1Char('W'))}, style("Liberation Sans", 3000, 3000)));
+  QStringList many;
+  for (int i = 0; i < 5000; ++i) many << "line";
+  EXPECT_FALSE(render_text(many, style("Liberation Sans", 0, 4000)));
+  EXPECT_FALSE(render_text({"x"}, style("Liberation Sans", 0, 0)));
+}
+
 TEST(TextRender, CharacterWidthStretchesTheFace) {
   int narrow = text("xxxxxxxxxx", style("Liberation Sans", 12, 40)).width;
   int wide = text("xxxxxxxxxx", style("Liberation Sans", 24, 40)).width;
