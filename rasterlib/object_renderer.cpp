@@ -72,7 +72,7 @@ std::optional<Bitmap> render_printer_text(const LabelObject& o, const RenderCont
   s.fixed_pitch = true;
   s.em_cell = true;
   // Printer fonts with square cells are two-byte (Chinese) fonts.
-  s.full_width_cells = o.width * 4 >= o.height * 3;
+  s.full_width_cells = 4LL * o.width >= 3LL * o.height;
   if (o.centred == 1) s.box_width = o.centring_width;
   return render_text(text_lines(field_text(o.value)), s);
 }

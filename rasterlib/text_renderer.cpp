@@ -103,27 +103,39 @@ int fixed_cell(const TextStyle& s, const PreparedFont& f, QChar c) {
   return is_wide(c) ? 2 * unit : unit;
 }
 
+// Width in dots, at most one more than any bitmap may be wide.
 int line_width(const QString& line, const TextStyle& s, const PreparedFont& f) {
   if (line.isEmpty()) return 0;
+  long long w = 0;
   if (s.fixed_pitch) {
-    int w = 0;
-    for (QChar c : line) w += fixed_cell(s, f, c) + s.gap;
-    return w - s.gap;
+    for (QChar c : line) w += static_cast<long long>(fixed_cell(s, f, c)) + s.gap;
+  } else {
+    // With letter spacing the advance carries the gap after the last character too.
+    w = static_cast<long long>(std::ceil(std::min(f.metrics->horizontalAdvance(line), 1e12)));
   }
-  // With letter spacing the advance carries the gap after the last character too.
-  return static_cast<int>(std::ceil(f.metrics->horizontalAdvance(line))) - s.gap;
+  w -= s.gap;
+  return static_cast<int>(std::clamp<long long>(w, 0, kMaxBitmapSide + 1LL));
 }
 
 }  // namespace
 
 int text_width(const QString& line, const TextStyle& style) {
-  if (!fonts_available()) return 0;
-  return std::max(0, line_width(line, style, *prepared_font(style)));
+  if (!fonts_available() || style.char_height <= 0 || style.char_height > kMaxBitmapSide) return 0;
+  TextStyle s = style;
+  s.char_width = std::clamp(s.char_width, 0, kMaxBitmapSide);
+  s.gap = std::clamp(s.gap, -kMaxBitmapSide, kMaxBitmapSide);
+  return line_width(line, s, *prepared_font(s));
 }
 
-std::optional<Bitmap> render_text(const QStringList& lines, const TextStyle& style) {
-  if (lines.isEmpty() || style.char_height <= 0 || style.char_height > kMaxBitmapSide || !fonts_available())
+std::optional<Bitmap> render_text(const QStringList& lines, const TextStyle& requested) {
+  if (lines.isEmpty() || requested.char_height <= 0 || requested.char_height > kMaxBitmapSide || !fonts_available())
     return std::nullopt;
+  // Sizes beyond any bitmap are cut, so that no sum below can overflow.
+  TextStyle style = requested;
+  style.char_width = std::clamp(style.char_width, 0, kMaxBitmapSide);
+  style.gap = std::clamp(style.gap, -kMaxBitmapSide, kMaxBitmapSide);
+  style.line_spacing = std::clamp(style.line_spacing, -kMaxBitmapSide, kMaxBitmapSide);
+  style.box_width = std::clamp(style.box_width, 0, kMaxBitmapSide + 1);
   std::shared_ptr<const PreparedFont> font = prepared_font(style);
   const PreparedFont& f = *font;
 
