@@ -50,32 +50,17 @@ bool fixed_data(const LabelObject& o) {
   return o.link == kNoLink && !o.serial_on && o.data_kind == static_cast<int>(DataKind::Fixed) && o.date_time != 1;
 }
 
-bool printer_cannot_draw(const GeneratorContext& c, const LabelObject& o) {
-  std::string code = c.type_value("BarC", o.font - 3);
-  if (code.empty() || code == "-") return true;
-  return o.readable && o.font >= 15 && o.readable_position == 2;
-}
-
-enum class GraphicForm { None, Render, ReversedText };
-
 // What goes to the printer as a stored graphic: Windows-font text, pictures,
 // text blocks, reversed printer-font text (rendered in Arial) and barcodes
 // the printer cannot draw as the object asks.
-GraphicForm graphic_form(const GeneratorContext& c, const LabelObject& o) {
-  switch (o.kind) {
-    case 2: case 4: case 5: return GraphicForm::Render;
-    case 0: return o.reverse == 1 ? GraphicForm::ReversedText : GraphicForm::None;
-    case 3: return printer_cannot_draw(c, o) ? GraphicForm::Render : GraphicForm::None;
-    default: return GraphicForm::None;
-  }
-}
+enum GraphicForm { kNotAGraphic, kRender, kReversedText };
 
 bool blank(std::string_view value) { return value.find_first_not_of(' ') == std::string_view::npos; }
 
-std::optional<Bitmap> render_graphic(GeneratorContext& c, const LabelObject& o, GraphicForm form) {
+std::optional<Bitmap> render_graphic(GeneratorContext& c, const LabelObject& o, int form) {
   if (!c.render || blank(field_text(o.value))) return std::nullopt;
   LabelObject copy = o;
-  if (form == GraphicForm::ReversedText) {
+  if (form == kReversedText) {
     copy.kind = static_cast<int>(ObjectKind::WindowsText);
     set_field(copy.font_name, "Arial");
   }
@@ -106,7 +91,41 @@ int magnification(int size, int cell) { return cell > 0 ? std::max(1, size / cel
 
 }  // namespace
 
+const ZplGenerator::TypeData& ZplGenerator::type_data(const GeneratorContext& c) {
+  if (type_.config == &c.config && type_.printer_type == c.label.header.printer_type) return type_;
+  type_ = TypeData{};
+  type_.config = &c.config;
+  type_.printer_type = c.label.header.printer_type;
+  for (std::size_t i = 0; i < type_.barcode_codes.size(); ++i)
+    type_.barcode_codes[i] = c.type_value("BarC", static_cast<int>(i));
+  for (std::size_t f = 0; f < type_.font_codes.size(); ++f) {
+    type_.font_codes[f] = c.type_value("Fcode", static_cast<int>(f));
+    if (type_.font_codes[f].empty()) type_.font_codes[f] = std::string(1, kFontLetters[f]);
+    type_.font_widths[f] = parse_int(c.type_value("Wide", static_cast<int>(f)));
+    type_.font_heights[f] = parse_int(c.type_value("High", static_cast<int>(f)));
+  }
+  return type_;
+}
+
+bool ZplGenerator::printer_cannot_draw(const GeneratorContext& c, const LabelObject& o) {
+  const int index = o.font - 3;
+  if (index < 0 || index >= static_cast<int>(type_.barcode_codes.size())) return true;
+  const std::string& code = type_data(c).barcode_codes[static_cast<std::size_t>(index)];
+  if (code.empty() || code == "-") return true;
+  return o.readable && o.font >= 15 && o.readable_position == 2;
+}
+
+int ZplGenerator::graphic_form(const GeneratorContext& c, const LabelObject& o) {
+  switch (o.kind) {
+    case 2: case 4: case 5: return kRender;
+    case 0: return o.reverse == 1 ? kReversedText : kNotAGraphic;
+    case 3: return printer_cannot_draw(c, o) ? kRender : kNotAGraphic;
+    default: return kNotAGraphic;
+  }
+}
+
 void ZplGenerator::begin_job(GeneratorContext& c) {
+  type_ = TypeData{};  // read again for the new job
   const LabelHeader& h = c.label.header;
   const std::string& le = c.geometry.line_end;
   const int* s = h.settings;
@@ -152,8 +171,8 @@ void ZplGenerator::preload_graphics(GeneratorContext& c) {
     original.graphic_number = -1;
     if (!fixed_data(original) || original.kind >= 6) continue;
     LabelObject o = as_printed(original, label.header, g);
-    GraphicForm form = graphic_form(c, o);
-    if (form == GraphicForm::None) continue;
+    int form = graphic_form(c, o);
+    if (form == kNotAGraphic) continue;
     std::optional<Bitmap> bitmap = render_graphic(c, o, form);
     if (!bitmap) continue;
     send_zpl_graphic(c.out, g.graphic_counter, *bitmap, g.line_end);
@@ -173,16 +192,14 @@ void ZplGenerator::store_label_graphics(GeneratorContext& c) {
                             static_cast<std::size_t>(label.count);
   per_label_.assign(slots, Stored{});
   bool any = false;
-  for (int i = 0; i < label.count && !any; ++i) {
-    const LabelObject& o = label.objects[i];
-    any = o.kind <= 5 && !fixed_data(o) && (o.kind != 0 || o.reverse == 1) && o.kind != 1;
-  }
+  for (int i = 0; i < label.count && !any; ++i)
+    any = !fixed_data(label.objects[i]) && graphic_form(c, label.objects[i]) != kNotAGraphic;
   if (!any) return;
   walk_sheet(c, [&](WalkedObject& w) {
     LabelObject& o = w.object;
     if (o.kind > 5 || fixed_data(o)) return;
-    GraphicForm form = graphic_form(c, o);
-    if (form == GraphicForm::None) return;
+    int form = graphic_form(c, o);
+    if (form == kNotAGraphic) return;
     std::optional<Bitmap> bitmap = render_graphic(c, o, form);
     if (!bitmap) return;
     send_zpl_graphic(c.out, g.graphic_counter, *bitmap, g.line_end);
@@ -228,12 +245,12 @@ void ZplGenerator::send_text(GeneratorContext& c, const LabelObject& o, const st
     const int b = odd ? o.x_end : o.y_end;
     const int dx[] = {0, -a, 0, a};
     const int dy[] = {b, 0, -b, 0};
-    std::string code = c.type_value("Fcode", font);
-    if (code.empty()) code = std::string(1, kFontLetters[font]);
-    const int height = magnification(o.height, parse_int(c.type_value("High", font))) * kCells[font][1];
-    const int width = magnification(o.width, parse_int(c.type_value("Wide", font))) * kCells[font][0];
-    append_format(line_, "^FT%d,%d^A%s%c,%d,%d", o.x + dx[r], o.y + dy[r], code.c_str(), orientation(r), height,
-                  width);
+    const TypeData& t = type_data(c);
+    const auto f = static_cast<std::size_t>(font);
+    const int height = magnification(o.height, t.font_heights[f]) * kCells[font][1];
+    const int width = magnification(o.width, t.font_widths[f]) * kCells[font][0];
+    append_format(line_, "^FT%d,%d^A%s%c,%d,%d", o.x + dx[r], o.y + dy[r], t.font_codes[f].c_str(), orientation(r),
+                  height, width);
   }
   append_zpl_field_data(line_, value, step, o.zero_suppression == 1, c.geometry.line_end);
   c.out.write_text(line_);
@@ -242,10 +259,10 @@ void ZplGenerator::send_text(GeneratorContext& c, const LabelObject& o, const st
 void ZplGenerator::send_barcode(GeneratorContext& c, LabelObject& o, const std::string& value, int step) {
   const bool pdf417 = o.kind == static_cast<int>(ObjectKind::Pdf417);
   const int type = o.font;
-  std::string code;
+  std::string_view code;
   if (!pdf417) {
     if (printer_cannot_draw(c, o)) return;
-    code = c.type_value("BarC", type - 3);
+    code = type_data(c).barcode_codes[static_cast<std::size_t>(type - 3)];
   }
   const std::string& le = c.geometry.line_end;
   const int h = o.height;

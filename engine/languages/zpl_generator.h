@@ -33,6 +33,19 @@ class ZplGenerator : public Generator {
   void emit_print(GeneratorContext& context, int quantity, int copies);
 
  private:
+  // The printer type's fonts and barcode codes, read once per job.
+  struct TypeData {
+    const KeyedRecordFile* config = nullptr;
+    int printer_type = -1;
+    std::array<std::string, 25> barcode_codes;  // BarC by barcode type - 3
+    std::array<std::string, 7> font_codes;      // Fcode of fonts 0 to 6
+    std::array<int, 7> font_widths{};           // Wide
+    std::array<int, 7> font_heights{};          // High
+  };
+  const TypeData& type_data(const GeneratorContext& context);
+  bool printer_cannot_draw(const GeneratorContext& context, const LabelObject& object);
+  int graphic_form(const GeneratorContext& context, const LabelObject& object);
+
   struct Stored {
     int number = 0;  // 0 = not stored
     int width = 0;
@@ -45,6 +58,7 @@ class ZplGenerator : public Generator {
   void send_barcode(GeneratorContext& context, LabelObject& object, const std::string& value, int step);
   void send_line(GeneratorContext& context);
 
+  TypeData type_;
   std::array<Stored, kMaxObjects> fixed_{};
   std::vector<Stored> per_label_;  // by sheet position, then object
   std::string line_;               // the command being formatted
