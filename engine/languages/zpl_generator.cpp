@@ -134,7 +134,8 @@ void ZplGenerator::begin_job(GeneratorContext& c) {
   c.out.write_text(line_);
   if (s[5] != 0) {
     line_.clear();
-    append_format(line_, "~TA%s%02d%s", s[5] < 0 ? "-" : "", s[5] < 0 ? -s[5] : s[5], le.c_str());
+    const long long adjust = s[5];
+    append_format(line_, "~TA%s%02lld%s", adjust < 0 ? "-" : "", adjust < 0 ? -adjust : adjust, le.c_str());
     c.out.write_text(line_);
   }
   line_.clear();
@@ -347,7 +348,7 @@ void ZplGenerator::emit_label(GeneratorContext& c) {
           append_format(line_, "^FO%d,%d^GB0,%d,%d^FS%s", o.x, o.y, o.height, o.gap, le.c_str());
         else if (o.height == 0)
           append_format(line_, "^FO%d,%d^GB%d,0,%d^FS%s", o.x, o.y, o.width, o.gap, le.c_str());
-        c.out.write_text(line_);  // a slanting line sends nothing
+        if (!line_.empty()) c.out.write_text(line_);  // a slanting line sends nothing
         break;
       case 9:
         line_.clear();

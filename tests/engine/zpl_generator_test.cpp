@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 
 #include "field_values.h"
@@ -52,6 +53,8 @@ TEST(Zpl, BeginJob) {
        "~JO^XA^EG^XZ^XA^PMN^PR2^MD0^MTT^MNN^MMC^JMA^XZ"},
       {"rewind chosen", {{4, 2}, {5, 7}}, "",
        "~JO~TA07^XA^EG^XZ^XA^PMN^PR2^MD0^MTT^MNY^MMR^JMA^XZ"},
+      {"an adjust of the lowest integer is sent whole", {{5, INT_MIN}}, "",
+       "~JO~TA-2147483648^XA^EG^XZ^XA^PMN^PR2^MD0^MTT^MNY^MMT^JMA^XZ"},
   };
   for (const Case& k : cases) {
     ZplJob job;
