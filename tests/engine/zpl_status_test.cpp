@@ -1,12 +1,17 @@
 // The ~HS status request of ZPL printers: decoding the three status strings,
-// reading the answer from a serial printer, and the job runner waiting on a
-// ZPL printer that is out of paper.
+// reading the answer from a serial printer (scripted in memory, and the
+// simulated serial printer on a pseudo-terminal), and the job runner waiting
+// on a ZPL printer that is out of paper.
 
 #include <gtest/gtest.h>
 
 #include <deque>
 
+#include "channel_test_support.h"
 #include "job_runner.h"
+#include "output_channel.h"
+#include "simulated_serial_printer.h"
+#include "status_protocols.h"
 #include "zpl_fixture.h"
 #include "zpl_status.h"
 
@@ -18,9 +23,7 @@ using test::ZplJob;
 
 // A ~HS answer with the given places set to "1" (place 0 is the first STX).
 std::string hs_reply(std::initializer_list<std::size_t> set = {}) {
-  std::string reply = std::string("\x02") + "030,0,0,1245,000,0,0,0,000,0,0,0" + "\x03\r\n" +  //
-                      "\x02" + "001,0,0,0,0,2,4,0,00000000,1,000" + "\x03\r\n" +            //
-                      "\x02" + "1234,0" + "\x03\r\n";
+  std::string reply = test::zpl_status_answer(test::PrinterCondition::Ready);
   for (std::size_t place : set) reply[place] = '1';
   return reply;
 }
@@ -108,6 +111,43 @@ TEST(ZplStatus, QueryThroughTheGenerator) {
     EXPECT_EQ(printer.bytes, "~HS") << k.what;
     EXPECT_TRUE(printer.waiting.empty()) << k.what;
   }
+}
+
+TEST(ZplStatus, AnswersOfTheSimulatedSerialPrinter) {
+  using test::PrinterCondition;
+  test::SimulatedSerialPrinter printer(test::zpl_status_protocol());
+  std::string error;
+  ASSERT_TRUE(printer.start(&error)) << error;
+  test::TempDir dir;
+  test::write_ports_ini(dir, "COM1=" + printer.device() + "\n");
+  printer.set_script({PrinterCondition::OutOfPaper, PrinterCondition::HeadOpen, PrinterCondition::RibbonOut,
+                      PrinterCondition::Paused, PrinterCondition::Ready});
+  OutputChannel channel;
+  ChannelRequest request;
+  request.port = kPortCom1;
+  request.suite_directory = dir.path();
+  ASSERT_TRUE(channel.open(request)) << channel.open_failure_detail();
+  ZplJob job;
+  job.sink = &channel;
+  job.line_end = "";
+  auto c = job.context();
+  ZplGenerator zpl;
+  const struct {
+    int ready;
+    const char* message;
+  } expected[] = {{0, "Out of Paper! Please Check..."},
+                  {0, "Head Opened Error! Please Check..."},
+                  {0, "Out of Ribbon! Please Check..."},
+                  {1, ""},
+                  {1, ""}};
+  for (const auto& e : expected) {
+    std::string message;
+    EXPECT_EQ(zpl.query_status(c, message), e.ready) << e.message;
+    EXPECT_EQ(message, e.message);
+  }
+  channel.close();
+  printer.stop();
+  EXPECT_EQ(printer.received(), "~HS~HS~HS~HS~HS");
 }
 
 class Messages : public JobObserver {
