@@ -1,8 +1,14 @@
-// Whole jobs through `lbl print --out`: 100,000 records on a TSPL label with
-// three texts, two barcodes, one serial text, a line and a box. Reports
-// labels per second and the peak memory of the lbl process, for 10,000 and
+// Whole jobs through `lbl print --out`: 100,000 records on a label with three
+// texts, two barcodes, one serial text, a line and a box, on a TSPL and on a
+// ZPL printer model. A further ZPL case adds a Windows-font text whose value
+// changes with every record, so that each label stores a graphic; lbl print
+// has no renderer yet, so that case runs the job runner in a child process
+// with a renderer that makes a bitmap of the text's size. Reports labels per
+// second and the peak memory of the process that ran the job, for 10,000 and
 // 100,000 records, so that growth with the job's length shows.
 //   print_job_bench [LBL] [SUITE_DIR]
+// With PRINT_JOB_BENCH_KEEP set, the labels, records and the last output of
+// each case stay in the temporary directory, whose path is printed.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,13 +16,17 @@
 
 #include <QCoreApplication>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "job_runner.h"
 #include "label_file.h"
+#include "print_mode.h"
+#include "record_lines.h"
 #include "text_util.h"
 
 namespace fs = std::filesystem;
@@ -34,13 +44,13 @@ lbl::LabelObject& add(lbl::Label& label, int kind, int x, int y, const char* val
   return o;
 }
 
-void write_label(const fs::path& path) {
+void write_label(const fs::path& path, const char* model, bool variable_graphic) {
   auto label = std::make_unique<lbl::Label>();
   lbl::reset_to_new_label(label->header, label->layout);
   label->header.width = 60.0f;
   label->header.height = 40.0f;
   label->header.port = lbl::kPortFile;
-  lbl::set_field(label->header.model, "TSC TTP-244 PRO");
+  lbl::set_field(label->header.model, model);
   for (int i = 0; i < 3; ++i) {
     lbl::LabelObject& t = add(*label, 0, 20, 20 + 30 * i, "text value");
     t.font = 1, t.width = 12, t.height = 20;
@@ -57,6 +67,12 @@ void write_label(const fs::path& path) {
   line.width = 400, line.gap = 2, line.font = 1;
   lbl::LabelObject& box = add(*label, 9, 5, 5, "");
   box.width = 460, box.height = 300, box.gap = 3, box.data_kind = 1;
+  if (variable_graphic) {
+    // Takes the third text's value: a new graphic on every label.
+    lbl::LabelObject& name = add(*label, 2, 250, 200, "");
+    name.link = 2, name.width = 16, name.height = 32;
+    lbl::set_field(name.font_name, "Arial");
+  }
   lbl::write_label_file(path, label->header, label->layout, label->objects, label->count);
 }
 
@@ -73,20 +89,85 @@ struct Run {
   int status;
 };
 
-Run run_lbl(const std::string& lbl, const fs::path& label, const fs::path& records, const fs::path& out,
-            const std::string& suite) {
+template <typename Child>
+Run run_child(Child&& child) {
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
-  if (pid == 0) {
-    execl(lbl.c_str(), lbl.c_str(), "print", label.c_str(), records.c_str(), "--out", out.c_str(), "--suite",
-          suite.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  if (pid == 0) _exit(child());
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return {seconds, usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+Run run_lbl(const std::string& lbl, const fs::path& label, const fs::path& records, const fs::path& out,
+            const std::string& suite) {
+  return run_child([&] {
+    execl(lbl.c_str(), lbl.c_str(), "print", label.c_str(), records.c_str(), "--out", out.c_str(), "--suite",
+          suite.c_str(), static_cast<char*>(nullptr));
+    return 127;
+  });
+}
+
+class FileSink : public lbl::OutputSink {
+ public:
+  explicit FileSink(const fs::path& path) : out_(path, std::ios::binary | std::ios::trunc) {}
+  bool write_text(std::string_view text) override {
+    return static_cast<bool>(out_.write(text.data(), static_cast<std::streamsize>(text.size())));
+  }
+  bool write_byte(std::uint8_t byte) override { return static_cast<bool>(out_.put(static_cast<char>(byte))); }
+
+ private:
+  std::ofstream out_;
+};
+
+// A stand-in for the rendering library: a bitmap of one character cell per
+// byte of the value, each cell a box with the byte's bits across its middle.
+std::optional<lbl::Bitmap> render_text_cells(lbl::LabelObject& o) {
+  std::string_view value = lbl::field_text(o.value);
+  lbl::Bitmap b;
+  b.width = 16 * static_cast<int>(value.size());
+  b.height = 32;
+  b.stride = (b.width + 7) / 8;
+  b.bytes.assign(static_cast<std::size_t>(b.stride) * 32, 0);
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    for (int y = 4; y < 28; ++y) {
+      std::uint8_t* cell = b.bytes.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(b.stride) + 2 * i;
+      cell[0] = (y == 4 || y == 27) ? 0x7F : (y >= 14 && y <= 17) ? static_cast<std::uint8_t>(value[i]) : 0x40;
+      cell[1] = (y == 4 || y == 27) ? 0xFE : 0x02;
+    }
+  }
+  o.x_end = b.width;
+  o.y_end = b.height;
+  return b;
+}
+
+// The job of lbl print, in this process, with the stand-in renderer.
+Run run_with_renderer(const fs::path& label_path, const fs::path& records, const fs::path& out,
+                      const std::string& suite) {
+  return run_child([&] {
+    auto label = std::make_unique<lbl::Label>();
+    const fs::path config_path = fs::path(suite) / "vardel.doc";
+    if (lbl::read_label_file(label_path, config_path, fs::path(suite) / "BP-PRINT.LST", *label) != lbl::kLabelRead)
+      return 1;
+    auto config = lbl::KeyedRecordFile::open(config_path);
+    label->header.port = lbl::kPortFile;
+    const std::vector<int> inputs = lbl::input_list(label->objects, label->count);
+    int mode = lbl::decide_print_mode(label->objects, label->count, *config, label->header.printer_type);
+    auto source = lbl::FileRecordSource::open(records, lbl::record_delimiter(*config, label->header.delimiter),
+                                              label->objects, inputs, mode);
+    if (!source) return 1;
+    FileSink sink(out);
+    lbl::JobSettings settings;
+    settings.print_mode = mode;
+    settings.program_directory = fs::temp_directory_path();
+    lbl::JobRunner runner(*label, *config, std::move(source), sink, render_text_cells, settings);
+    runner.start();
+    runner.run();
+    runner.finish();
+    return runner.completed() ? 0 : 1;
+  });
 }
 
 }  // namespace
@@ -97,19 +178,32 @@ int main(int argc, char** argv) {
   std::string suite = argc > 2 ? argv[2] : SUITE_DIR;
   fs::path dir = fs::temp_directory_path() / ("print-job-bench-" + std::to_string(getpid()));
   fs::create_directories(dir);
-  write_label(dir / "bench.lei");
-  std::printf("%-10s %10s %12s %14s %10s\n", "language", "records", "seconds", "labels/s", "peak MiB");
+  struct Case {
+    const char* name;
+    const char* model;
+    bool variable_graphic;
+  } cases[] = {{"TSPL", "TSC TTP-244 PRO", false}, {"ZPL", "ZEBRA GK420T", false}, {"ZPL+graphic", "ZEBRA GK420T", true}};
+  std::printf("%-12s %10s %12s %14s %10s %12s\n", "language", "records", "seconds", "labels/s", "peak MiB", "output MiB");
   for (int count : {10000, 100000}) {
     fs::path records = dir / ("records-" + std::to_string(count) + ".txt");
     write_records(records, count);
-    Run run = run_lbl(lbl, dir / "bench.lei", records, dir / "out.dat", suite);
-    if (run.status != 0) {
-      std::printf("lbl print failed with status %d\n", run.status);
-      return 1;
+    for (const Case& c : cases) {
+      fs::path label = dir / (std::string(c.name) + ".lei");
+      write_label(label, c.model, c.variable_graphic);
+      fs::path out = dir / (std::string(c.name) + ".dat");
+      Run run = c.variable_graphic ? run_with_renderer(label, records, out, suite)
+                                   : run_lbl(lbl, label, records, out, suite);
+      if (run.status != 0) {
+        std::printf("%s failed with status %d\n", c.name, run.status);
+        return 1;
+      }
+      std::printf("%-12s %10d %12.3f %14.0f %10.1f %12.1f\n", c.name, count, run.seconds, count / run.seconds,
+                  run.peak_kb / 1024.0, static_cast<double>(fs::file_size(out)) / (1024.0 * 1024.0));
     }
-    std::printf("%-10s %10d %12.3f %14.0f %10.1f\n", "TSPL", count, run.seconds, count / run.seconds,
-                run.peak_kb / 1024.0);
   }
-  fs::remove_all(dir);
+  if (std::getenv("PRINT_JOB_BENCH_KEEP"))
+    std::printf("kept in %s\n", dir.c_str());
+  else
+    fs::remove_all(dir);
   return 0;
 }

@@ -7,12 +7,12 @@
 
 #include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <thread>
 
 #include "commands.h"
 #include "job_runner.h"
 #include "label_loading.h"
+#include "output_channel.h"
 #include "print_mode.h"
 
 namespace lbl::tool {
@@ -23,24 +23,9 @@ constexpr const char* kUsage =
     "lbl print LABEL RECORDS [--out FILE | --port COM1|COM2|LPT1|LPT2 | --printer QUEUE] "
     "[--now YYYY-MM-DDTHH:MM:SS] [--suite DIR]";
 constexpr int kMsgRecordFileCannotOpen = 195;
-constexpr int kMsgChannelCannotOpen = 214;
 
 volatile std::sig_atomic_t interrupted = 0;
 extern "C" void on_interrupt(int) { interrupted = 1; }
-
-class FileSink : public OutputSink {
- public:
-  explicit FileSink(const std::string& path) : out_(path, std::ios::binary | std::ios::trunc) {}
-  bool is_open() const { return out_.is_open(); }
-  bool write_text(std::string_view text) override {
-    return static_cast<bool>(out_.write(text.data(), static_cast<std::streamsize>(text.size())));
-  }
-  bool write_byte(std::uint8_t byte) override { return static_cast<bool>(out_.put(static_cast<char>(byte))); }
-  bool close() { return static_cast<bool>(out_.flush()) && (out_.close(), !out_.fail()); }
-
- private:
-  std::ofstream out_;
-};
 
 // Progress on standard error: a bar when it is a terminal, nothing otherwise.
 class TerminalProgress : public JobObserver {
@@ -120,22 +105,32 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   }
 
   // The channel: the option's, else the label's own port.
-  if (out_file.empty() && port.empty() && printer.empty()) {
-    if (label.header.port == kPortFile) out_file = "sample.dat";
-    else if (label.header.port >= kPortCom1 && label.header.port <= kPortLpt2)
-      port = std::string(label.header.port < kPortLpt1 ? "COM" : "LPT") + std::to_string(label.header.port % 2 + 1);
+  ChannelRequest request;
+  request.suite_directory = suite;
+  if (!out_file.empty()) {
+    request.port = kPortFile;
+    request.file_name = out_file;
+  } else if (!port.empty()) {
+    request.port = (port[0] == 'C' ? kPortCom1 : kPortLpt1) + (port[3] - '1');
+  } else if (!printer.empty()) {
+    request.port = kPortLocalLan;
+    request.printer_entry = printer;
+  } else if (label.header.port == kPortFile) {
+    request.port = kPortFile;
+    request.file_name = "sample.dat";
+  } else {
+    request.port = label.header.port;
   }
-  if (out_file.empty()) {
-    std::string name = !port.empty() ? port : !printer.empty() ? printer : "LOCAL LAN";
-    print_message(strings, kMsgChannelCannotOpen, name);
+  if (request.port == kPortLocalLan && request.printer_entry.empty())
+    request.printer_entry = read_local_printer(suite / "LocalPrn.ini");
+  request.serial = read_serial_settings(suite / "com_port.set");
+  request.document_suffix = strings.text(kMsgSpoolerDocumentSuffix).toStdString();
+  OutputChannel channel;
+  if (!channel.open(request)) {
+    print_message(strings, kMsgChannelCannotOpen, channel.name());
     return 1;
   }
-  label.header.port = kPortFile;
-  FileSink sink(out_file);
-  if (!sink.is_open()) {
-    print_message(strings, kMsgChannelCannotOpen, out_file);
-    return 1;
-  }
+  label.header.port = request.port;
 
   std::signal(SIGINT, on_interrupt);
   TerminalProgress progress(records->size());
@@ -150,7 +145,7 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
   };
   (void)language;
-  JobRunner runner(label, *config, std::move(records), sink, ObjectRenderer{}, settings, &progress);
+  JobRunner runner(label, *config, std::move(records), channel, ObjectRenderer{}, settings, &progress);
   runner.start();
   while (!runner.finished()) {
     if (interrupted) {
@@ -161,9 +156,10 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   }
   runner.finish();
   progress.end();
-  bool closed = sink.close();
-  if (!closed) {
-    print_message(strings, kMsgChannelCannotOpen, out_file);
+  channel.close();
+  // A printer that stopped taking data ended a command; say so and fail.
+  if (auto failure = channel.take_write_failure()) {
+    std::fprintf(stderr, "lbl: %s\n", failure->describe().c_str());
     return 1;
   }
   return runner.completed() ? 0 : 1;

@@ -1,0 +1,70 @@
+#include "driver_printer.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QThread>
+
+#include "spooler_queues.h"
+
+namespace lbl {
+
+namespace {
+
+class PrinterPages final : public DriverPageTarget {
+ public:
+  PrinterPages(QPrinter& printer, QPainter& painter) : printer_(printer), painter_(painter) {}
+  QPainter& painter() override { return painter_; }
+  bool new_page() override { return printer_.newPage(); }
+
+ private:
+  QPrinter& printer_;
+  QPainter& painter_;
+};
+
+}  // namespace
+
+bool wait_until_printer_idle(const QString& printer, const std::function<bool()>& keep_waiting) {
+  const std::string queue = printer.toStdString();
+  while (spooler_queue_printing(queue)) {
+    if (keep_waiting && !keep_waiting()) return false;
+    QThread::msleep(500);
+  }
+  return true;
+}
+
+DriverPrintOutcome print_through_driver(const DriverPageJob& job, const DriverPageHooks& hooks,
+                                        const DriverPrinterSettings& settings,
+                                        const std::function<bool()>& keep_waiting) {
+  DriverPrintOutcome outcome;
+  if (!job.header) return outcome;
+  QPrinter printer(QPrinter::HighResolution);
+  if (!settings.pdf_file.isEmpty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(settings.pdf_file);
+    outcome.printer_name = settings.pdf_file;
+  } else {
+    if (!settings.printer.isEmpty()) printer.setPrinterName(settings.printer);
+    outcome.printer_name = settings.printer.isEmpty() ? printer.printerName() : settings.printer;
+    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) return outcome;
+    if (!wait_until_printer_idle(printer.printerName(), keep_waiting)) {
+      outcome.opened = true;
+      outcome.pages.aborted = true;
+      return outcome;
+    }
+  }
+  printer.setResolution(driver_job_resolution(job));
+  const bool turned = job.header->direction == 1 || job.header->direction == 3;
+  printer.setPageOrientation(turned ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer.setCopyCount(std::max(settings.copies, 1));
+  printer.setDocName(settings.document_title);
+
+  QPainter painter;
+  if (!painter.begin(&printer)) return outcome;
+  outcome.opened = true;
+  PrinterPages pages(printer, painter);
+  outcome.pages = run_driver_pages(pages, job, hooks);
+  painter.end();
+  return outcome;
+}
+
+}  // namespace lbl

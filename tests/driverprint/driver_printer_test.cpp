@@ -1,0 +1,178 @@
+#include "driver_printer.h"
+
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <cstdlib>
+
+#include "private_cupsd.h"
+#include "tcp_sink.h"
+#include "test_support.h"
+
+namespace lbl {
+namespace {
+
+struct TestLabel {
+  LabelHeader header{};
+  SheetLayout layout{};
+  std::vector<LabelObject> objects;
+
+  TestLabel() {
+    reset_to_new_label(header, layout);
+    header.width = 50;
+    header.height = 30;
+    LabelObject bar{};
+    bar.link = kNoLink;
+    bar.kind = static_cast<std::int32_t>(ObjectKind::Bar);
+    bar.x = 100;
+    bar.y = 40;
+    bar.width = 80;
+    bar.height = 16;
+    objects.push_back(bar);
+  }
+  DriverPageJob job(int pages) {
+    DriverPageJob j;
+    j.header = &header;
+    j.layout = &layout;
+    j.objects = objects.data();
+    j.count = static_cast<int>(objects.size());
+    j.pages = pages;
+    return j;
+  }
+};
+
+QByteArray read_all(const std::filesystem::path& path) {
+  QFile file(QString::fromStdString(path.string()));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A PDF text string as Qt writes it: UTF-16 with a byte order mark.
+QByteArray pdf_text(const QString& text) {
+  QByteArray bytes("\xFE\xFF");
+  for (QChar c : text) {
+    bytes.append(static_cast<char>(c.unicode() >> 8));
+    bytes.append(static_cast<char>(c.unicode() & 0xFF));
+  }
+  return bytes;
+}
+
+// The page content streams, inflated.
+QList<QByteArray> page_contents(const QByteArray& pdf) {
+  QList<QByteArray> contents;
+  qsizetype at = 0;
+  while ((at = pdf.indexOf("/FlateDecode", at)) >= 0) {
+    qsizetype start = pdf.indexOf("stream\n", at);
+    qsizetype end = pdf.indexOf("endstream", start);
+    if (start < 0 || end < 0) break;
+    start += 7;
+    QByteArray packed = pdf.mid(start, end - start);
+    QByteArray sized(4, '\0');
+    const quint32 guess = 1u << 20;
+    for (int i = 0; i < 4; ++i) sized[i] = static_cast<char>(guess >> (24 - 8 * i));
+    QByteArray text = qUncompress(sized + packed);
+    if (text.contains(" cm")) contents.append(text);
+    at = end;
+  }
+  return contents;
+}
+
+int page_count(const QByteArray& pdf) {
+  return static_cast<int>(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page\\b(?!s)")));
+}
+
+TEST(DriverPrinter, PrintsOnePagePerGroupToPdf) {
+  test::TempDir dir;
+  TestLabel label;
+  label.header.settings[2] = 3;
+  DriverPrinterSettings settings;
+  settings.pdf_file = QString::fromStdString((dir / "job.pdf").string());
+  settings.document_title = "Tagora printing...";
+  settings.copies = 2;
+  int progress = 0;
+  DriverPageHooks hooks;
+  hooks.page_done = [&](int, int) { return ++progress > 0; };
+  DriverPrintOutcome outcome = print_through_driver(label.job(3), hooks, settings);
+  EXPECT_TRUE(outcome.opened);
+  EXPECT_EQ(outcome.printer_name, settings.pdf_file);
+  EXPECT_EQ(outcome.pages.pages, 3);
+  EXPECT_EQ(progress, 3);
+  const QByteArray pdf = read_all(dir / "job.pdf");
+  ASSERT_TRUE(pdf.startsWith("%PDF")) << pdf.left(20).toStdString();
+  EXPECT_EQ(page_count(pdf), 3);
+  EXPECT_TRUE(pdf.contains(pdf_text("Tagora printing..."))) << "document title";
+  const QList<QByteArray> pages = page_contents(pdf);
+  ASSERT_EQ(pages.size(), 3);
+  for (const QByteArray& page : pages) {
+    EXPECT_TRUE(page.contains("0.120000000 0 0 -0.120000000")) << "600 dots per inch: 72 / 600 points a dot";
+    // x = 100 dots at 203 dpi = 12 mm = 283 dots at 600 dpi; 40 -> 118, 80 -> 236, 16 -> 47.
+    EXPECT_TRUE(page.contains("283 118 236 47 re")) << page.toStdString();
+  }
+  EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595.000000 842.000000]")) << "portrait A4";
+}
+
+TEST(DriverPrinter, TurnedLabelsPrintLandscapeWithOffsets) {
+  test::TempDir dir;
+  TestLabel label;
+  label.header.direction = 1;
+  label.header.settings[0] = 2;  // mm
+  label.header.settings[1] = 1;
+  DriverPrinterSettings settings;
+  settings.pdf_file = QString::fromStdString((dir / "job.pdf").string());
+  DriverPrintOutcome outcome = print_through_driver(label.job(1), {}, settings);
+  ASSERT_TRUE(outcome.opened);
+  const QByteArray pdf = read_all(dir / "job.pdf");
+  EXPECT_EQ(page_count(pdf), 1);
+  EXPECT_TRUE(pdf.contains("/MediaBox [0 0 842.000000 595.000000]"));
+  const QList<QByteArray> pages = page_contents(pdf);
+  ASSERT_EQ(pages.size(), 1);
+  // 203 dpi (the type's own): 95 + 15, 39 + 7; 79 x 15.
+  EXPECT_TRUE(pages[0].contains("110 46 79 15 re")) << pages[0].toStdString();
+}
+
+TEST(DriverPrinter, UnknownPrinterIsNotOpened) {
+  test::TempDir dir;
+  const char* saved = std::getenv("CUPS_SERVER");
+  const std::string previous = saved ? saved : "";
+  ::setenv("CUPS_SERVER", (dir / "no-scheduler.sock").c_str(), 1);
+  cupsSetServer(nullptr);
+  TestLabel label;
+  DriverPrinterSettings settings;
+  settings.printer = "no-such-queue";
+  DriverPrintOutcome outcome = print_through_driver(label.job(1), {}, settings);
+  EXPECT_FALSE(outcome.opened);
+  EXPECT_EQ(outcome.printer_name, "no-such-queue");
+  EXPECT_EQ(outcome.pages.pages, 0);
+  if (saved)
+    ::setenv("CUPS_SERVER", previous.c_str(), 1);
+  else
+    ::unsetenv("CUPS_SERVER");
+  cupsSetServer(nullptr);
+}
+
+// A driver printer is a CUPS queue: the document reaches the printer's
+// device through the private scheduler.
+TEST(DriverPrinter, PrintsThroughASpoolerQueue) {
+  if (test::PrivateCupsd::program().empty()) GTEST_SKIP() << "cupsd is not installed on this machine";
+  test::TcpSink sink;
+  test::PrivateCupsd cupsd;
+  std::string error;
+  ASSERT_TRUE(sink.listen(9100, &error)) << error;
+  ASSERT_TRUE(cupsd.start(&error)) << error;
+  ASSERT_TRUE(cupsd.add_raw_queue("driverq", "socket://127.0.0.1:" + std::to_string(sink.port()), &error)) << error;
+  TestLabel label;
+  DriverPrinterSettings settings;
+  settings.printer = "driverq";
+  settings.document_title = "Tagora printing...";
+  DriverPrintOutcome outcome = print_through_driver(label.job(2), {}, settings);
+  ASSERT_TRUE(outcome.opened) << cupsd.log();
+  EXPECT_EQ(outcome.pages.pages, 2);
+  auto document = sink.wait_for_document();
+  ASSERT_TRUE(document.has_value()) << cupsd.log();
+  EXPECT_EQ(document->substr(0, 4), "%PDF");
+  EXPECT_EQ(page_count(QByteArray::fromStdString(*document)), 2);
+}
+
+}  // namespace
+}  // namespace lbl
