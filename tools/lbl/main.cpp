@@ -19,9 +19,10 @@ int usage(const char* text) {
 }  // namespace lbl::tool
 
 int main(int argc, char** argv) {
-  // Rendering draws text and needs a GUI application; without a display it
-  // runs on the offscreen platform.
-  bool gui = argc > 1 && std::string_view(argv[1]) == "render";
+  // Rendering draws text and needs a GUI application (printing renders what
+  // the printer cannot draw); without a display it runs on the offscreen
+  // platform.
+  bool gui = argc > 1 && (std::string_view(argv[1]) == "render" || std::string_view(argv[1]) == "print");
   if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   lbl::tool::Args args(argv + 1, argv + argc);
   const char* kUsage =
       "lbl show LABEL [--suite DIR] | lbl compose LABEL RECORDS [--now YYYY-MM-DDTHH:MM:SS] [--suite DIR] | "
+      "lbl print LABEL RECORDS [--out FILE | --port COM1|COM2|LPT1|LPT2 | --printer QUEUE] [--now …] [--suite DIR] | "
       "lbl render LABEL [RECORDS] --png FILE [--record N] [--now YYYY-MM-DDTHH:MM:SS] [--suite DIR] | "
       "lbl config build SRC OUT | lbl config model-list SRC OUT | lbl config dump FILE";
   if (args.empty()) return lbl::tool::usage(kUsage);

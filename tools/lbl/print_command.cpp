@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "commands.h"
+#include "engine_renderer.h"
 #include "job_runner.h"
 #include "label_loading.h"
 #include "output_channel.h"
@@ -93,7 +94,6 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   auto config = KeyedRecordFile::open(suite / "vardel.doc");
   const StringTable strings = suite_strings(suite);
   const std::vector<int> inputs = input_list(label.objects, label.count);
-  const int language = printer_language(*config, label.header.printer_type);
   int mode = decide_print_mode(label.objects, label.count, *config, label.header.printer_type);
   mode = job_print_mode(mode, label.header, -1);  // the runner raises it for driver printing
 
@@ -144,8 +144,12 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
     for (int waited = 0; waited < ms && !interrupted; waited += 50)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
   };
-  (void)language;
-  JobRunner runner(label, *config, std::move(records), channel, ObjectRenderer{}, settings, &progress);
+  raster::RenderContext render_context;
+  render_context.directory = settings.program_directory;
+  render_context.config_path = suite / "vardel.doc";
+  render_context.printer_type = label.header.printer_type;
+  JobRunner runner(label, *config, std::move(records), channel, raster::engine_object_renderer(render_context),
+                   settings, &progress);
   runner.start();
   while (!runner.finished()) {
     if (interrupted) {
