@@ -1,11 +1,10 @@
 // Whole jobs through `lbl print --out`: 100,000 records on a label with three
 // texts, two barcodes, one serial text, a line and a box, on a TSPL and on a
-// ZPL printer model. A further ZPL case adds a Windows-font text whose value
-// changes with every record, so that each label stores a graphic; lbl print
-// has no renderer yet, so that case runs the job runner in a child process
-// with a renderer that makes a bitmap of the text's size. Reports labels per
-// second and the peak memory of the process that ran the job, for 10,000 and
-// 100,000 records, so that growth with the job's length shows.
+// ZPL printer model. Further cases add a Windows-font text whose value
+// changes with every record, so that every label carries a graphic drawn by
+// the rendering library. Reports labels per second and the peak memory of
+// the process that ran the job, for 10,000 and 100,000 records, so that
+// growth with the job's length shows.
 //   print_job_bench [LBL] [SUITE_DIR]
 // With PRINT_JOB_BENCH_KEEP set, the labels, records and the last output of
 // each case stay in the temporary directory, whose path is printed.
@@ -110,66 +109,6 @@ Run run_lbl(const std::string& lbl, const fs::path& label, const fs::path& recor
   });
 }
 
-class FileSink : public lbl::OutputSink {
- public:
-  explicit FileSink(const fs::path& path) : out_(path, std::ios::binary | std::ios::trunc) {}
-  bool write_text(std::string_view text) override {
-    return static_cast<bool>(out_.write(text.data(), static_cast<std::streamsize>(text.size())));
-  }
-  bool write_byte(std::uint8_t byte) override { return static_cast<bool>(out_.put(static_cast<char>(byte))); }
-
- private:
-  std::ofstream out_;
-};
-
-// A stand-in for the rendering library: a bitmap of one character cell per
-// byte of the value, each cell a box with the byte's bits across its middle.
-std::optional<lbl::Bitmap> render_text_cells(lbl::LabelObject& o) {
-  std::string_view value = lbl::field_text(o.value);
-  lbl::Bitmap b;
-  b.width = 16 * static_cast<int>(value.size());
-  b.height = 32;
-  b.stride = (b.width + 7) / 8;
-  b.bytes.assign(static_cast<std::size_t>(b.stride) * 32, 0);
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    for (int y = 4; y < 28; ++y) {
-      std::uint8_t* cell = b.bytes.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(b.stride) + 2 * i;
-      cell[0] = (y == 4 || y == 27) ? 0x7F : (y >= 14 && y <= 17) ? static_cast<std::uint8_t>(value[i]) : 0x40;
-      cell[1] = (y == 4 || y == 27) ? 0xFE : 0x02;
-    }
-  }
-  o.x_end = b.width;
-  o.y_end = b.height;
-  return b;
-}
-
-// The job of lbl print, in this process, with the stand-in renderer.
-Run run_with_renderer(const fs::path& label_path, const fs::path& records, const fs::path& out,
-                      const std::string& suite) {
-  return run_child([&] {
-    auto label = std::make_unique<lbl::Label>();
-    const fs::path config_path = fs::path(suite) / "vardel.doc";
-    if (lbl::read_label_file(label_path, config_path, fs::path(suite) / "BP-PRINT.LST", *label) != lbl::kLabelRead)
-      return 1;
-    auto config = lbl::KeyedRecordFile::open(config_path);
-    label->header.port = lbl::kPortFile;
-    const std::vector<int> inputs = lbl::input_list(label->objects, label->count);
-    int mode = lbl::decide_print_mode(label->objects, label->count, *config, label->header.printer_type);
-    auto source = lbl::FileRecordSource::open(records, lbl::record_delimiter(*config, label->header.delimiter),
-                                              label->objects, inputs, mode);
-    if (!source) return 1;
-    FileSink sink(out);
-    lbl::JobSettings settings;
-    settings.print_mode = mode;
-    settings.program_directory = fs::temp_directory_path();
-    lbl::JobRunner runner(*label, *config, std::move(source), sink, render_text_cells, settings);
-    runner.start();
-    runner.run();
-    runner.finish();
-    return runner.completed() ? 0 : 1;
-  });
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,7 +121,10 @@ int main(int argc, char** argv) {
     const char* name;
     const char* model;
     bool variable_graphic;
-  } cases[] = {{"TSPL", "TSC TTP-244 PRO", false}, {"ZPL", "ZEBRA GK420T", false}, {"ZPL+graphic", "ZEBRA GK420T", true}};
+  } cases[] = {{"TSPL", "TSC TTP-244 PRO", false},
+               {"ZPL", "ZEBRA GK420T", false},
+               {"TSPL+graphic", "TSC TTP-244 PRO", true},
+               {"ZPL+graphic", "ZEBRA GK420T", true}};
   std::printf("%-12s %10s %12s %14s %10s %12s\n", "language", "records", "seconds", "labels/s", "peak MiB", "output MiB");
   for (int count : {10000, 100000}) {
     fs::path records = dir / ("records-" + std::to_string(count) + ".txt");
@@ -191,8 +133,7 @@ int main(int argc, char** argv) {
       fs::path label = dir / (std::string(c.name) + ".lei");
       write_label(label, c.model, c.variable_graphic);
       fs::path out = dir / (std::string(c.name) + ".dat");
-      Run run = c.variable_graphic ? run_with_renderer(label, records, out, suite)
-                                   : run_lbl(lbl, label, records, out, suite);
+      Run run = run_lbl(lbl, label, records, out, suite);
       if (run.status != 0) {
         std::printf("%s failed with status %d\n", c.name, run.status);
         return 1;
