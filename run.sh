@@ -16,6 +16,8 @@ if [[ $# -gt 0 ]]; then
 fi
 
 ./lbl print sample.lei sample.txt --out sample.dat
-echo "The sample job (sample.lei with the records of sample.txt) was printed to build/suite/sample.dat."
+./lbl render sample.lei sample.txt --record 1 --png sample.png 2>/dev/null
+echo "The sample job (sample.lei with the records of sample.txt) was printed to build/suite/sample.dat;"
+echo "the preview of its first label is build/suite/sample.png."
 echo "The values it sent, pass by pass:"
 ./lbl compose sample.lei sample.txt

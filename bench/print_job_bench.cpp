@@ -1,8 +1,13 @@
-// Whole jobs through `lbl print --out`: 100,000 records on a TSPL label with
-// three texts, two barcodes, one serial text, a line and a box. Reports
-// labels per second and the peak memory of the lbl process, for 10,000 and
-// 100,000 records, so that growth with the job's length shows.
+// Whole jobs through `lbl print --out`: 100,000 records on a label with three
+// texts, two barcodes, one serial text, a line and a box, on a TSPL and on a
+// ZPL printer model. Further cases add a Windows-font text whose value
+// changes with every record, so that every label carries a graphic drawn by
+// the rendering library. Reports labels per second and the peak memory of
+// the process that ran the job, for 10,000 and 100,000 records, so that
+// growth with the job's length shows.
 //   print_job_bench [LBL] [SUITE_DIR]
+// With PRINT_JOB_BENCH_KEEP set, the labels, records and the last output of
+// each case stay in the temporary directory, whose path is printed.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,13 +15,17 @@
 
 #include <QCoreApplication>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "job_runner.h"
 #include "label_file.h"
+#include "print_mode.h"
+#include "record_lines.h"
 #include "text_util.h"
 
 namespace fs = std::filesystem;
@@ -34,13 +43,13 @@ lbl::LabelObject& add(lbl::Label& label, int kind, int x, int y, const char* val
   return o;
 }
 
-void write_label(const fs::path& path) {
+void write_label(const fs::path& path, const char* model, bool variable_graphic) {
   auto label = std::make_unique<lbl::Label>();
   lbl::reset_to_new_label(label->header, label->layout);
   label->header.width = 60.0f;
   label->header.height = 40.0f;
   label->header.port = lbl::kPortFile;
-  lbl::set_field(label->header.model, "TSC TTP-244 PRO");
+  lbl::set_field(label->header.model, model);
   for (int i = 0; i < 3; ++i) {
     lbl::LabelObject& t = add(*label, 0, 20, 20 + 30 * i, "text value");
     t.font = 1, t.width = 12, t.height = 20;
@@ -57,6 +66,12 @@ void write_label(const fs::path& path) {
   line.width = 400, line.gap = 2, line.font = 1;
   lbl::LabelObject& box = add(*label, 9, 5, 5, "");
   box.width = 460, box.height = 300, box.gap = 3, box.data_kind = 1;
+  if (variable_graphic) {
+    // Takes the third text's value: a new graphic on every label.
+    lbl::LabelObject& name = add(*label, 2, 250, 200, "");
+    name.link = 2, name.width = 16, name.height = 32;
+    lbl::set_field(name.font_name, "Arial");
+  }
   lbl::write_label_file(path, label->header, label->layout, label->objects, label->count);
 }
 
@@ -73,20 +88,25 @@ struct Run {
   int status;
 };
 
-Run run_lbl(const std::string& lbl, const fs::path& label, const fs::path& records, const fs::path& out,
-            const std::string& suite) {
+template <typename Child>
+Run run_child(Child&& child) {
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
-  if (pid == 0) {
-    execl(lbl.c_str(), lbl.c_str(), "print", label.c_str(), records.c_str(), "--out", out.c_str(), "--suite",
-          suite.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  if (pid == 0) _exit(child());
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return {seconds, usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+Run run_lbl(const std::string& lbl, const fs::path& label, const fs::path& records, const fs::path& out,
+            const std::string& suite) {
+  return run_child([&] {
+    execl(lbl.c_str(), lbl.c_str(), "print", label.c_str(), records.c_str(), "--out", out.c_str(), "--suite",
+          suite.c_str(), static_cast<char*>(nullptr));
+    return 127;
+  });
 }
 
 }  // namespace
@@ -97,19 +117,34 @@ int main(int argc, char** argv) {
   std::string suite = argc > 2 ? argv[2] : SUITE_DIR;
   fs::path dir = fs::temp_directory_path() / ("print-job-bench-" + std::to_string(getpid()));
   fs::create_directories(dir);
-  write_label(dir / "bench.lei");
-  std::printf("%-10s %10s %12s %14s %10s\n", "language", "records", "seconds", "labels/s", "peak MiB");
+  struct Case {
+    const char* name;
+    const char* model;
+    bool variable_graphic;
+  } cases[] = {{"TSPL", "TSC TTP-244 PRO", false},
+               {"ZPL", "ZEBRA GK420T", false},
+               {"TSPL+graphic", "TSC TTP-244 PRO", true},
+               {"ZPL+graphic", "ZEBRA GK420T", true}};
+  std::printf("%-12s %10s %12s %14s %10s %12s\n", "language", "records", "seconds", "labels/s", "peak MiB", "output MiB");
   for (int count : {10000, 100000}) {
     fs::path records = dir / ("records-" + std::to_string(count) + ".txt");
     write_records(records, count);
-    Run run = run_lbl(lbl, dir / "bench.lei", records, dir / "out.dat", suite);
-    if (run.status != 0) {
-      std::printf("lbl print failed with status %d\n", run.status);
-      return 1;
+    for (const Case& c : cases) {
+      fs::path label = dir / (std::string(c.name) + ".lei");
+      write_label(label, c.model, c.variable_graphic);
+      fs::path out = dir / (std::string(c.name) + ".dat");
+      Run run = run_lbl(lbl, label, records, out, suite);
+      if (run.status != 0) {
+        std::printf("%s failed with status %d\n", c.name, run.status);
+        return 1;
+      }
+      std::printf("%-12s %10d %12.3f %14.0f %10.1f %12.1f\n", c.name, count, run.seconds, count / run.seconds,
+                  run.peak_kb / 1024.0, static_cast<double>(fs::file_size(out)) / (1024.0 * 1024.0));
     }
-    std::printf("%-10s %10d %12.3f %14.0f %10.1f\n", "TSPL", count, run.seconds, count / run.seconds,
-                run.peak_kb / 1024.0);
   }
-  fs::remove_all(dir);
+  if (std::getenv("PRINT_JOB_BENCH_KEEP"))
+    std::printf("kept in %s\n", dir.c_str());
+  else
+    fs::remove_all(dir);
   return 0;
 }

@@ -59,7 +59,9 @@ void restore_values(const DriverPageJob& job, const Values& values) {
 // printing expects); where it cannot (PDF, printers), the dots are painted
 // black over what is below.
 void draw_bitmap(QPainter& painter, const QRect& target, const QImage& bitmap) {
-  const bool invert = painter.paintEngine() && painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+  // Only the raster engine really combines bits; the PDF engine claims the
+  // raster operations but draws the source as it is.
+  const bool invert = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
   QImage mono = bitmap.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
   QList<QRgb> colours = mono.colorTable();
   for (QRgb& c : colours) {

@@ -135,8 +135,23 @@ void JobRunner::compose_and_send_first_pass() {
     geometry_ = set_up_job(config_, label_.header, label_.layout, settings_.program_directory);
     geometry_.line_end = line_end_for(language_, label_.header.port);
   }
-  send_pass(false);
-  advance_serials();
+  if (language_ == 2) {
+    // The driver prints every group of the record as a page of one document
+    // and advances the serials between pages; the last group's advance is ours.
+    observer_->data_progress(0);
+    bool printed = settings_.driver_print && settings_.driver_print(label_, mode_, passes_, quantity_);
+    if (!printed) {
+      aborted_ = true;
+      state_ = kStop;
+      return;
+    }
+    labels_of_record_ = passes_ * quantity_;
+    if (mode_ == kProgramCounts) advance_after_print(label_, 1);
+    observer_->data_progress(100);
+  } else {
+    send_pass(false);
+    advance_serials();
+  }
   ++records_sent_;
   if (settings_.multi && !records_->at_end()) {
     std::size_t total = std::max<std::size_t>(records_->size(), 1);
@@ -170,6 +185,11 @@ bool JobRunner::step() {
       compose_and_send_first_pass();
       return true;
     case kDecide:
+      if (language_ == 2) {
+        observer_->record_done(records_sent_, labels_of_record_);
+        state_ = last_record_done_ ? kStop : kCompose;
+        return true;
+      }
       if (mode_ > 0 && passes_ > 0) {
         ++passes_done_;
         if (passes_done_ < passes_) {

@@ -44,6 +44,10 @@ struct JobSettings {
   // Waits between status queries of a busy printer; returns early when the
   // job is aborted meanwhile.
   std::function<void(int ms)> wait;
+  // Printing through the printer driver (language 2): one document for the
+  // current record's values, `pages` groups of labels, `copies` copies.
+  // False when it could not print or was aborted; the job then ends.
+  std::function<bool(Label& label, int print_mode, int pages, int copies)> driver_print;
 };
 
 class JobRunner {

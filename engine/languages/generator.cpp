@@ -2,6 +2,7 @@
 
 #include "text_util.h"
 #include "tspl_generator.h"
+#include "zpl_generator.h"
 
 namespace lbl {
 
@@ -11,6 +12,7 @@ std::string GeneratorContext::type_value(std::string_view key, int item) const {
 
 std::unique_ptr<Generator> make_generator(int language) {
   switch (language) {
+    case 9: return std::make_unique<ZplGenerator>();
     case 10: return std::make_unique<TsplGenerator>();
     default: return nullptr;
   }

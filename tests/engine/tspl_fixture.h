@@ -6,6 +6,7 @@
 
 #include "generator.h"
 #include "job_geometry.h"
+#include "label_builders.h"
 #include "test_support.h"
 #include "text_util.h"
 
@@ -39,17 +40,6 @@ inline std::unique_ptr<Label> tspl_label(float width_mm = 50.0f, float height_mm
   label->header.gap = 2.0f;
   label->header.port = kPortFile;
   return label;
-}
-
-inline LabelObject& add(Label& label, int kind, int x, int y, const char* value = "") {
-  LabelObject& o = label.objects[label.count++];
-  o = LabelObject{};
-  o.link = kNoLink;
-  o.kind = kind;
-  o.x = x;
-  o.y = y;
-  set_field(o.value, value);
-  return o;
 }
 
 // Everything a generator needs, over a buffer.

@@ -16,8 +16,32 @@ std::unique_ptr<StatusProtocol> tspl_status_protocol() {
                                                          });
 }
 
+std::string zpl_status_answer(PrinterCondition condition) {
+  std::string answer = std::string("\x02") + "030,0,0,1245,000,0,0,0,000,0,0,0" + "\x03\r\n" +  //
+                       "\x02" + "001,0,0,0,0,2,4,0,00000000,1,000" + "\x03\r\n" +             //
+                       "\x02" + "1234,0" + "\x03\r\n";
+  switch (condition) {
+    case PrinterCondition::OutOfPaper: answer[5] = '1'; break;
+    case PrinterCondition::Paused: answer[7] = '1'; break;
+    case PrinterCondition::HeadOpen: answer[43] = '1'; break;
+    case PrinterCondition::RibbonOut: answer[45] = '1'; break;
+    case PrinterCondition::PaperJam: return {};
+    case PrinterCondition::Ready: break;
+  }
+  return answer;
+}
+
+std::unique_ptr<StatusProtocol> zpl_status_protocol() {
+  std::map<PrinterCondition, std::string> answers;
+  for (PrinterCondition c : {PrinterCondition::Ready, PrinterCondition::OutOfPaper, PrinterCondition::Paused,
+                             PrinterCondition::HeadOpen, PrinterCondition::RibbonOut})
+    answers[c] = zpl_status_answer(c);
+  return std::make_unique<FixedStatusProtocol>("~HS", answers);
+}
+
 std::unique_ptr<StatusProtocol> status_protocol(std::string_view name) {
   if (name == "tspl") return tspl_status_protocol();
+  if (name == "zpl") return zpl_status_protocol();
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 // printer. Each language that asks its printer for a status adds its own.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "simulated_serial_printer.h"
@@ -14,7 +15,15 @@ namespace lbl::test {
 // 0x10 paused; 0 = ready).
 std::unique_ptr<StatusProtocol> tspl_status_protocol();
 
-// A protocol by its name ("tspl"); null for an unknown name.
+// ZPL: the request is "~HS", the answer three strings, each STX … ETX CR LF,
+// of comma-separated flags: paper out at place 5 and pause at place 7 of
+// the first string, head open at place 43 and ribbon out at place 45 of the
+// whole answer (place 0 is the first STX). ZPL reports no paper jam: that
+// condition is answered with nothing.
+std::string zpl_status_answer(PrinterCondition condition);
+std::unique_ptr<StatusProtocol> zpl_status_protocol();
+
+// A protocol by its name ("tspl", "zpl"); null for an unknown name.
 std::unique_ptr<StatusProtocol> status_protocol(std::string_view name);
 
 }  // namespace lbl::test

@@ -26,10 +26,11 @@ now=2026-12-12T10:00:00
 "$lbl" print sample.lei sample.txt --out "$work/file.dat" --now $now --suite . 2>/dev/null
 check "the job to FILE" 0 $?
 
-# Starts the simulated printer with the TSPL status protocol (the sample is a
-# TSPL label) and a script of conditions; waits until its line is there.
+# Starts the simulated printer with a status protocol (TSPL unless named: the
+# sample is a TSPL label) and a script of conditions; waits until its line is
+# there.
 start_sim() {
-  "$sim" --link ./ttyPRN --record "$1" --protocol tspl --script "$2" > /dev/null &
+  "$sim" --link ./ttyPRN --record "$1" --protocol "${3:-tspl}" --script "$2" > /dev/null &
   sim_pid=$!
   for _ in $(seq 1 200); do [[ -e ./ttyPRN ]] && return 0; sleep 0.05; done
   return 1
@@ -62,6 +63,21 @@ cmp -s lp0 "$work/file.dat"; check "LPT1 receives the FILE stream" 0 $?
 err=$("$lbl" print sample.lei sample.txt --port COM2 --now $now --suite . 2>&1 >/dev/null)
 check "a missing COM2 device ends the job" 1 $?
 [[ "$err" == *"< COM2 >"* ]]; check "message 214 names COM2" 0 $?
+
+# The sample on a ZPL printer at COM1: the commands of the FILE stream without
+# their line ends, ~HS between records; out of paper at the first request.
+LC_ALL=C sed 's/TSC TTP-244 PRO/ZEBRA GK420T/' sample.lei > zpl.lei
+"$lbl" print zpl.lei sample.txt --out "$work/zpl-file.dat" --now $now --suite . 2>/dev/null
+check "the ZPL job to FILE" 0 $?
+start_sim "$work/zpl.bin" paper,ready zpl
+err=$("$lbl" print zpl.lei sample.txt --port COM1 --now $now --suite . 2>&1 >/dev/null)
+check "the ZPL job to COM1 waits out the paper" 0 $?
+stop_sim
+[[ "$err" == *"Out of Paper! Please Check..."* ]]; check "the ZPL printer's message is shown" 0 $?
+cmp -s <(perl -0777 -pe 's/~HS//g' "$work/zpl.bin") <(perl -0777 -pe 's/\r\n//g' "$work/zpl-file.dat")
+check "COM1 receives the ZPL commands back to back" 0 $?
+requests=$(grep -o '~HS' "$work/zpl.bin" | wc -l)
+[[ $requests -eq 3 ]]; check "asked once after each of the first two records, and again after paper out" 0 $?
 
 echo "$passes passed, $failures failed"
 [[ $failures -eq 0 ]]

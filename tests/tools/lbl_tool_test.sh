@@ -41,5 +41,34 @@ out=$("$lbl" compose "$suite/sample.lei" "$suite/sample.txt" --now 2026-12-12T10
 grep -q "none.txt" "$work/err.txt"; check "the message names the record file" 0 $?
 "$lbl" compose "$suite/sample.lei" "$suite/sample.txt" --now yesterday >/dev/null 2>&1; check "a bad --now is a usage error" 2 $?
 
+# print: the sample job on a ZPL printer, byte for byte (the serial number is
+# counted by the printer: one print command per record).
+LC_ALL=C sed 's/TSC TTP-244 PRO/ZEBRA GK420T/' "$suite/sample.lei" > "$work/zpl.lei"
+zpl_label() {  # name, code 128 data, readable text, serial, quantity
+  printf '^XA\r\n^LL319^FS\r\n^LH2,0^FS\r\n^FT24,24^ABN,11,7^FD%s^FS\r\n' "$1"
+  printf '^FT24,144^BCN,80,N,N,N^BY2^FD%s^FS\r\n^FT24,164^A0N,20,20^FD%s^FS\r\n' "$2" "$3"
+  printf '^FT24,200^AAN,9,5^SN%s,1,Y^FS\r\n^FO12,12^GB448,288,3^FS\r\n' "$4"
+  printf '^PON^FS\r\n^PQ%s,8,1,Y^FS\r\n^XB^FS\r\n^XZ\r\n' "$5"
+}
+{
+  printf '~JO\r\n^XA^EG^XZ\r\n^XA\r\n^PMN\r\n^PR2\r\n^MD0\r\n^MTT\r\n^MNY\r\n^MMR\r\n^JMA\r\n^XZ\r\n'
+  zpl_label 'Carton of apples' '>:APL->5000123' 'APL-000123' 0001 2
+  zpl_label 'Crate of pears' '>:PER->5004567' 'PER-004567' 0003 3
+  zpl_label 'Box of plums' '>:PLM->5010203' 'PLM-010203' 0006 1
+} > "$work/zpl-expected.dat"
+"$lbl" print "$work/zpl.lei" "$suite/sample.txt" --out "$work/zpl.dat" --suite "$suite" 2>/dev/null
+check "print sends the sample job to a ZPL printer" 0 $?
+cmp -s "$work/zpl-expected.dat" "$work/zpl.dat"; check "the ZPL commands are the expected bytes" 0 $?
+
+# A printer type printed through the driver: one PDF document per record,
+# one page per group of labels (serial numbers are counted by the program).
+sed 's/TSC TTP-244 PRO/WINDOWS DRIVER 203DPI/' "$suite/sample.lei" > "$work/driver.lei"
+"$lbl" print "$work/driver.lei" "$suite/sample.txt" --out "$work/driver.pdf" --suite "$suite" 2>/dev/null
+check "print through the driver into PDF files" 0 $?
+pages() { grep -a -c '/Type /Page$' "$1" 2>/dev/null; }
+check "record 1: two pages" 2 "$(pages "$work/driver.pdf")"
+check "record 2: three pages" 3 "$(pages "$work/driver-2.pdf")"
+check "record 3: one page" 1 "$(pages "$work/driver-3.pdf")"
+
 echo "$passes passed, $failures failed"
 [[ $failures -eq 0 ]]

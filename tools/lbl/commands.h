@@ -13,6 +13,8 @@ int show_command(const Args& args, const std::filesystem::path& default_suite);
 int config_command(const Args& args);
 int print_command(const Args& args, const std::filesystem::path& default_suite);
 int compose_command(const Args& args, const std::filesystem::path& default_suite);
+// Needs a QGuiApplication (text is drawn with fonts).
+int render_command(const Args& args, const std::filesystem::path& default_suite);
 
 // Prints "usage: …" on standard error and gives the status for bad arguments.
 int usage(const char* text);

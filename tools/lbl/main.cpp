@@ -1,8 +1,11 @@
 // lbl: the suite's engine from the command line, for automation, scripts and tests.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <string_view>
 
 #include "commands.h"
 
@@ -16,12 +19,21 @@ int usage(const char* text) {
 }  // namespace lbl::tool
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // Rendering draws text and needs a GUI application (printing renders what
+  // the printer cannot draw); without a display it runs on the offscreen
+  // platform.
+  bool gui = argc > 1 && (std::string_view(argv[1]) == "render" || std::string_view(argv[1]) == "print");
+  if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::unique_ptr<QCoreApplication> app =
+      gui ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
   lbl::tool::Args args(argv + 1, argv + argc);
   const char* kUsage =
       "lbl show LABEL [--suite DIR] | lbl compose LABEL RECORDS [--now YYYY-MM-DDTHH:MM:SS] [--suite DIR] | "
-      "lbl config build SRC OUT | lbl config model-list SRC OUT | "
-      "lbl config dump FILE";
+      "lbl print LABEL RECORDS [--out FILE | --port COM1|COM2|LPT1|LPT2 | --printer QUEUE] [--now …] [--suite DIR] | "
+      "lbl render LABEL [RECORDS] --png FILE [--record N] [--now YYYY-MM-DDTHH:MM:SS] [--suite DIR] | "
+      "lbl config build SRC OUT | lbl config model-list SRC OUT | lbl config dump FILE";
   if (args.empty()) return lbl::tool::usage(kUsage);
   std::string command = args.front();
   args.erase(args.begin());
@@ -30,5 +42,6 @@ int main(int argc, char** argv) {
   if (command == "print") return lbl::tool::print_command(args, suite);
   if (command == "compose") return lbl::tool::compose_command(args, suite);
   if (command == "config") return lbl::tool::config_command(args);
+  if (command == "render") return lbl::tool::render_command(args, suite);
   return lbl::tool::usage(kUsage);
 }

@@ -5,11 +5,14 @@
 
 #include <unistd.h>
 
+#include <QFile>
 #include <csignal>
 #include <cstdio>
 #include <thread>
 
 #include "commands.h"
+#include "engine_renderer.h"
+#include "job_driver_print.h"
 #include "job_runner.h"
 #include "label_loading.h"
 #include "output_channel.h"
@@ -93,7 +96,6 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   auto config = KeyedRecordFile::open(suite / "vardel.doc");
   const StringTable strings = suite_strings(suite);
   const std::vector<int> inputs = input_list(label.objects, label.count);
-  const int language = printer_language(*config, label.header.printer_type);
   int mode = decide_print_mode(label.objects, label.count, *config, label.header.printer_type);
   mode = job_print_mode(mode, label.header, -1);  // the runner raises it for driver printing
 
@@ -104,33 +106,37 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
     return 1;
   }
 
-  // The channel: the option's, else the label's own port.
-  ChannelRequest request;
-  request.suite_directory = suite;
-  if (!out_file.empty()) {
-    request.port = kPortFile;
-    request.file_name = out_file;
-  } else if (!port.empty()) {
-    request.port = (port[0] == 'C' ? kPortCom1 : kPortLpt1) + (port[3] - '1');
-  } else if (!printer.empty()) {
-    request.port = kPortLocalLan;
-    request.printer_entry = printer;
-  } else if (label.header.port == kPortFile) {
-    request.port = kPortFile;
-    request.file_name = "sample.dat";
-  } else {
-    request.port = label.header.port;
-  }
-  if (request.port == kPortLocalLan && request.printer_entry.empty())
-    request.printer_entry = read_local_printer(suite / "LocalPrn.ini");
-  request.serial = read_serial_settings(suite / "com_port.set");
-  request.document_suffix = strings.text(kMsgSpoolerDocumentSuffix).toStdString();
+  const bool through_driver = printer_language(*config, label.header.printer_type) == 2;
+  // The channel: the option's, else the label's own port. The driver prints
+  // to a queue (--printer, else the default) or into a PDF file (--out).
   OutputChannel channel;
-  if (!channel.open(request)) {
-    print_message(strings, kMsgChannelCannotOpen, channel.name());
-    return 1;
+  if (!through_driver) {
+    ChannelRequest request;
+    request.suite_directory = suite;
+    if (!out_file.empty()) {
+      request.port = kPortFile;
+      request.file_name = out_file;
+    } else if (!port.empty()) {
+      request.port = (port[0] == 'C' ? kPortCom1 : kPortLpt1) + (port[3] - '1');
+    } else if (!printer.empty()) {
+      request.port = kPortLocalLan;
+      request.printer_entry = printer;
+    } else if (label.header.port == kPortFile) {
+      request.port = kPortFile;
+      request.file_name = "sample.dat";
+    } else {
+      request.port = label.header.port;
+    }
+    if (request.port == kPortLocalLan && request.printer_entry.empty())
+      request.printer_entry = read_local_printer(suite / "LocalPrn.ini");
+    request.serial = read_serial_settings(suite / "com_port.set");
+    request.document_suffix = strings.text(kMsgSpoolerDocumentSuffix).toStdString();
+    if (!channel.open(request)) {
+      print_message(strings, kMsgChannelCannotOpen, channel.name());
+      return 1;
+    }
+    label.header.port = request.port;
   }
-  label.header.port = request.port;
 
   std::signal(SIGINT, on_interrupt);
   TerminalProgress progress(records->size());
@@ -144,8 +150,23 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
     for (int waited = 0; waited < ms && !interrupted; waited += 50)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
   };
-  (void)language;
-  JobRunner runner(label, *config, std::move(records), channel, ObjectRenderer{}, settings, &progress);
+  raster::RenderContext render_context;
+  render_context.directory = settings.program_directory;
+  render_context.config_path = suite / "vardel.doc";
+  render_context.printer_type = label.header.printer_type;
+  std::string failed_printer;
+  if (through_driver) {
+    DriverJobOptions driver;
+    driver.printer.printer = QString::fromStdString(printer);
+    driver.printer.pdf_file = QFile::decodeName(out_file.c_str());
+    driver.printer.document_title = strings.text(kMsgSpoolerDocumentSuffix);
+    driver.render = render_context;
+    driver.keep_going = [] { return !interrupted; };
+    driver.failed_printer = &failed_printer;
+    settings.driver_print = driver_print_for_job(*config, driver);
+  }
+  JobRunner runner(label, *config, std::move(records), channel, raster::engine_object_renderer(render_context),
+                   settings, &progress);
   runner.start();
   while (!runner.finished()) {
     if (interrupted) {
@@ -156,6 +177,10 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   }
   runner.finish();
   progress.end();
+  if (!failed_printer.empty()) {
+    print_message(strings, kMsgChannelCannotOpen, failed_printer);
+    return 1;
+  }
   channel.close();
   // A printer that stopped taking data ended a command; say so and fail.
   if (auto failure = channel.take_write_failure()) {

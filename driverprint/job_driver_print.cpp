@@ -1,0 +1,71 @@
+#include "job_driver_print.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <memory>
+
+#include "bitmap_image.h"
+#include "field_values.h"
+#include "object_renderer.h"
+#include "serial_number.h"
+#include "sheet_values.h"
+#include "text_util.h"
+
+namespace lbl {
+
+std::function<bool(Label&, int, int, int)> driver_print_for_job(const KeyedRecordFile& config,
+                                                                 DriverJobOptions options) {
+  auto documents = std::make_shared<int>(0);
+  return [&config, options, documents](Label& label, int print_mode, int pages, int copies) {
+    const int type = label.header.printer_type;
+    DriverPageJob job;
+    job.header = &label.header;
+    job.layout = &label.layout;
+    job.objects = label.objects;
+    job.count = label.count;
+    job.type_dots = parse_int(config.value(kGlobalFirst, kGlobalLast, "DOT", type));
+    job.pages = pages;
+    std::string out = trim_left(trim_right(config.value(type_section_first(type), type_section_last(type), "Out", 0)));
+    if (!out.empty()) job.barcode_out = parse_int(out);
+
+    auto scratch = std::make_shared<Label>();
+    DriverPageHooks hooks;
+    hooks.object_bitmap = [render = options.render](const LabelObject& object, int) {
+      auto bitmap = raster::render_bitmap(object, render);
+      return bitmap ? raster::to_qimage(*bitmap) : QImage();
+    };
+    hooks.position_values = [scratch, &label](LabelObject* objects, int count, int row, int column) {
+      scratch->layout = label.layout;
+      scratch->count = count;
+      std::copy(objects, objects + count, scratch->objects);
+      position_values(*scratch, column, row, objects);
+    };
+    hooks.prepare_value = [](LabelObject& object) {
+      std::string value;
+      prepare_value(object, value);
+      set_value(object, value);
+    };
+    hooks.advance_group = [&label, print_mode](LabelObject* objects, int count) {
+      if (print_mode != 2) return;
+      long long amount = job_advance_amount(label.layout, 1);
+      for (int i = 0; i < count; ++i)
+        if (objects[i].serial_on) advance_serial(objects[i], amount);
+      resolve_links(objects, count);
+    };
+    hooks.page_done = [keep_going = options.keep_going](int, int) { return !keep_going || keep_going(); };
+
+    DriverPrinterSettings settings = options.printer;
+    settings.copies = copies;
+    // Every record is a document of its own: into a PDF file, the second and
+    // later ones go beside the first as NAME-2.pdf, NAME-3.pdf …
+    if (++*documents > 1 && !settings.pdf_file.isEmpty()) {
+      QFileInfo file(settings.pdf_file);
+      settings.pdf_file = file.dir().filePath(QStringLiteral("%1-%2.%3").arg(file.completeBaseName()).arg(*documents).arg(file.suffix()));
+    }
+    DriverPrintOutcome outcome = print_through_driver(job, hooks, settings, options.keep_going);
+    if (!outcome.opened && options.failed_printer) *options.failed_printer = outcome.printer_name.toStdString();
+    return outcome.opened && !outcome.pages.aborted && !outcome.pages.failed;
+  };
+}
+
+}  // namespace lbl

@@ -1,0 +1,165 @@
+// lbl render: the label as the printer would print it, one bit per dot, as a
+// PNG of the label's size in dots at the printer type's resolution: direction
+// 0, one label position, the values composed for one record.
+
+#include <QTemporaryDir>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bitmap_image.h"
+#include "commands.h"
+#include "conversions.h"
+#include "date_time.h"
+#include "field_values.h"
+#include "keyed_record_file.h"
+#include "label_loading.h"
+#include "label_renderer.h"
+#include "pdf417_template.h"
+#include "print_mode.h"
+#include "record_lines.h"
+#include "render_context.h"
+#include "sheet_values.h"
+#include "text_util.h"
+
+namespace lbl::tool {
+
+namespace {
+
+constexpr const char* kUsage =
+    "lbl render LABEL [RECORDS] --png FILE [--record N] [--now YYYY-MM-DDTHH:MM:SS] [--suite DIR]";
+constexpr int kMsgRecordFileCannotOpen = 195;
+
+struct RenderRequest {
+  std::string label_path;
+  std::string records_path;  // empty: the label's stored values
+  std::string png_path;
+  LocalTime now = system_local_time();
+  int record = 1;
+  std::filesystem::path suite;
+};
+
+std::optional<RenderRequest> parse(const Args& args, const std::filesystem::path& default_suite) {
+  RenderRequest r;
+  r.suite = default_suite;
+  std::vector<std::string> positional;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    bool has_value = i + 1 < args.size();
+    if (a == "--png" && has_value) {
+      r.png_path = args[++i];
+    } else if (a == "--suite" && has_value) {
+      r.suite = args[++i];
+    } else if (a == "--now" && has_value) {
+      std::optional<LocalTime> now = parse_iso_time(args[++i]);
+      if (!now) return std::nullopt;
+      r.now = *now;
+    } else if (a == "--record" && has_value) {
+      r.record = parse_int(args[++i]);
+      if (r.record < 1) return std::nullopt;
+    } else if (!a.starts_with("--")) {
+      positional.push_back(a);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (positional.empty() || positional.size() > 2 || r.png_path.empty()) return std::nullopt;
+  r.label_path = positional[0];
+  if (positional.size() == 2) r.records_path = positional[1];
+  return r;
+}
+
+// The values as the first label position of the record prints them: record
+// values, dates, links, then each object's value rules. False (with a message)
+// when the record cannot be had.
+bool compose_values(Label& label, const RenderRequest& request, const KeyedRecordFile& config) {
+  if (!request.records_path.empty()) {
+    const std::vector<int> inputs = input_list(label.objects, label.count);
+    int mode = decide_print_mode(label.objects, label.count, config, label.header.printer_type);
+    mode = job_print_mode(mode, label.header, printer_language(config, label.header.printer_type));
+    std::vector<Record> records;
+    if (!read_record_file(request.records_path, record_delimiter(config, label.header.delimiter), label.objects,
+                          inputs, mode, records)) {
+      print_message(suite_strings(request.suite), kMsgRecordFileCannotOpen, request.records_path);
+      return false;
+    }
+    if (static_cast<std::size_t>(request.record) > records.size()) {
+      std::fprintf(stderr, "lbl render: %s has %zu record(s), not %d\n", request.records_path.c_str(), records.size(),
+                   request.record);
+      return false;
+    }
+    store_record_values(label.objects, inputs, records[static_cast<std::size_t>(request.record) - 1].values);
+  }
+  refresh_dates(label.objects, label.count, request.now);
+  resolve_links(label.objects, label.count);
+
+  std::vector<LabelObject> position(static_cast<std::size_t>(label.count) + 1);
+  position_values(label, 0, 0, position.data());
+  std::string prepared;
+  for (int i = 0; i < label.count; ++i) {
+    LabelObject& o = position[static_cast<std::size_t>(i)];
+    prepare_value(o, prepared);
+    set_value(o, prepared);
+  }
+  for (int i = 0; i < label.count; ++i) label.objects[i] = position[static_cast<std::size_t>(i)];
+  return true;
+}
+
+// PDF417 objects name a template; its expansion goes to a scratch file whose
+// full path becomes the value.
+void expand_pdf417_templates(Label& label, const std::filesystem::path& suite, const std::filesystem::path& scratch) {
+  for (int i = 0; i < label.count; ++i) {
+    LabelObject& o = label.objects[i];
+    if (o.kind != static_cast<int>(ObjectKind::Pdf417)) continue;
+    raster::RenderContext suite_context;
+    suite_context.directory = suite;
+    LabelObject located = o;
+    set_value(located, raster::value_path(suite_context, field_text(o.value)).string());
+    std::filesystem::path directory = scratch / std::to_string(i);
+    std::filesystem::create_directories(directory);
+    if (prepare_pdf417(located, label.objects, label.count, directory))
+      set_value(o, (directory / kPdf417ScratchFile).string());
+  }
+}
+
+}  // namespace
+
+int render_command(const Args& args, const std::filesystem::path& default_suite) {
+  std::optional<RenderRequest> request = parse(args, default_suite);
+  if (!request) return usage(kUsage);
+
+  LoadedLabel loaded;
+  if (!load_label(request->label_path, request->suite, loaded)) return 1;
+  Label& label = *loaded.label;
+  const std::filesystem::path config_path = request->suite / "vardel.doc";
+  auto config = KeyedRecordFile::open(config_path);
+  const int type = label.header.printer_type;
+  const int dpi = parse_int(trim_right(config->value(kGlobalFirst, kGlobalLast, "DOT", type)));
+  if (dpi <= 0) {
+    std::fprintf(stderr, "lbl render: printer type %d has no resolution (DOT)\n", type);
+    return 1;
+  }
+  const int width = mm_to_dots(label.header.width, dpi), height = mm_to_dots(label.header.height, dpi);
+
+  if (!compose_values(label, *request, *config)) return 1;
+  QTemporaryDir scratch;
+  if (scratch.isValid()) expand_pdf417_templates(label, request->suite, scratch.path().toStdString());
+
+  raster::RenderContext context;
+  context.directory = request->suite;  // value file names are the programs' own, relative to the suite
+  context.config_path = config_path;
+  context.printer_type = type;
+  std::optional<raster::Bitmap> bitmap = raster::render_label(label.objects, label.count, width, height, false, context);
+  if (!bitmap) {
+    std::fprintf(stderr, "lbl render: a label of %d x %d dots cannot be drawn\n", width, height);
+    return 1;
+  }
+  if (!raster::write_png(*bitmap, request->png_path)) {
+    std::fprintf(stderr, "lbl render: %s cannot be written\n", request->png_path.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace lbl::tool
