@@ -18,6 +18,7 @@ struct GridPrintContext {
   std::filesystem::path program_directory;
   int language_offset = 0;
   JobEnvironment environment;
+  std::filesystem::path config_path = "vardel.doc";
 };
 
 // The edit area's values as one record; afterwards the edit area shows the

@@ -1,6 +1,6 @@
 #pragma once
 // What a print job needs from outside the engine: the channel, the FILE save
-// dialog, the warnings, the clock and the renderer. The programs use the
+// dialog, the warnings, the clock and the driver's printer. The programs use the
 // defaults; tests replace them.
 
 #include <filesystem>
@@ -9,8 +9,8 @@
 #include <string>
 
 #include "date_time.h"
+#include "driver_printer.h"
 #include "job_channel.h"
-#include "languages/bitmap.h"
 #include "message_boxes.h"
 
 class QWidget;
@@ -25,7 +25,9 @@ struct JobEnvironment {
       ask_output_file;
   WarningSink warn = warn_with_beep;
   Clock clock = system_clock();
-  ObjectRenderer render;
+  // Printer types printed through the printer driver: the queue (empty: the
+  // default one), or a PDF file instead.
+  DriverPrinterSettings driver_printer;
   // Milliseconds between status queries of a busy printer.
   int status_wait_ms = 5000;
 

@@ -1,6 +1,7 @@
 #include "job_runner_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,16 +12,28 @@
 #include <QVBoxLayout>
 
 #include "big5.h"
+#include "engine_renderer.h"
+#include "job_driver_print.h"
 #include "job_animation.h"
 #include "print_mode.h"
 #include "record_grid.h"
-#include "user_settings.h"
 
 namespace lbl {
 
 namespace {
+
 // Work done per timer tick before the window handles its events again.
 constexpr qint64 kSliceMs = 15;
+
+// The sink of a job printed through the printer driver: nothing goes to a
+// channel.
+class NoChannel : public JobChannel {
+ public:
+  bool write_text(std::string_view) override { return true; }
+  bool write_byte(std::uint8_t) override { return true; }
+  bool close() override { return true; }
+};
+
 }  // namespace
 
 JobRunnerWindow::JobRunnerWindow(JobRequest request, JobEnvironment environment, QWidget* parent)
@@ -90,16 +103,6 @@ void JobRunnerWindow::data_progress(int percent) { data_bar_->setValue(percent);
 void JobRunnerWindow::record_progress(int percent) { records_bar_->setValue(percent); }
 
 bool JobRunnerWindow::open_channel() {
-  if (printer_language(request_.config, request_.label.header.printer_type) == 2) {
-    // Printer types printed through the printer driver have no command
-    // stream for a channel, and the send loop cannot draw their pages yet:
-    // say so rather than report a job that printed nothing.
-    outcome_ = JobOutcome::kChannelFailed;
-    std::string printer = read_local_printer(request_.program_directory / "LocalPrn.ini");
-    if (printer.empty()) printer = job_port_name(kPortLocalLan);
-    env_.warn(this, strings_.text(kWarningTitle), strings_.format(214, QFile::decodeName(printer.c_str())));
-    return false;
-  }
   JobChannelRequest request;
   request.port = request_.label.header.port;
   request.program_directory = request_.program_directory;
@@ -128,7 +131,9 @@ JobOutcome JobRunnerWindow::run() {
   status_text(kStatusSending);
   abort_->setText(strings_.text(kTextAbortButton));
   pause_->setText(strings_.text(kTextPauseButton));
-  if (!open_channel()) return outcome_;
+  const bool through_driver = printer_language(request_.config, request_.label.header.printer_type) == 2;
+  if (through_driver) channel_ = std::make_unique<NoChannel>();
+  else if (!open_channel()) return outcome_;
 
   JobSettings settings;
   settings.multi = request_.multi;
@@ -138,8 +143,27 @@ JobOutcome JobRunnerWindow::run() {
   // The wait between status queries does not block the window: the timer
   // simply does not step the loop again before it is over.
   settings.wait = [this](int) { resume_at_ms_ = clock_.elapsed() + env_.status_wait_ms; };
+  raster::RenderContext render;
+  render.directory = request_.program_directory;
+  render.config_path = request_.config_path;
+  render.printer_type = request_.label.header.printer_type;
+  if (through_driver) {
+    DriverJobOptions driver;
+    driver.printer = env_.driver_printer;
+    driver.printer.document_title = strings_.text(kTextSpoolerDocument);
+    driver.render = render;
+    // Between pages the window handles its events: pause, abort and the
+    // close box are noted there and acted on once the page loop returns.
+    driver.keep_going = [this] {
+      QCoreApplication::processEvents();
+      return !abort_requested_;
+    };
+    driver.failed_printer = &failed_printer_;
+    settings.driver_print = driver_print_for_job(request_.config, driver);
+  }
   runner_ = std::make_unique<JobRunner>(request_.label, request_.config, std::move(request_.records), *channel_,
-                                        env_.render, settings, static_cast<JobObserver*>(this));
+                                        raster::engine_object_renderer(render), settings,
+                                        static_cast<JobObserver*>(this));
   data_bar_->setValue(0);
   records_bar_->setValue(0);
   runner_->start();
@@ -151,8 +175,14 @@ JobOutcome JobRunnerWindow::run() {
 
 bool JobRunnerWindow::paused() const { return runner_ && !runner_->finished() && !runner_->running(); }
 
+void JobRunnerWindow::step_guarded(bool& more) {
+  in_step_ = true;
+  more = runner_->step();
+  in_step_ = false;
+}
+
 void JobRunnerWindow::tick() {
-  if (!runner_ || closing_) return;
+  if (!runner_ || closing_ || in_step_) return;
   if (runner_->finished()) {
     finish_window();
     return;
@@ -161,7 +191,12 @@ void JobRunnerWindow::tick() {
   QElapsedTimer slice;
   slice.start();
   while (runner_->running()) {
-    const bool more = runner_->step();
+    bool more = false;
+    step_guarded(more);
+    if (abort_requested_) {
+      abort_job();
+      return;
+    }
     if (!more || clock_.elapsed() < resume_at_ms_ || slice.elapsed() >= kSliceMs) break;
   }
   if (runner_->finished()) {
@@ -187,6 +222,10 @@ void JobRunnerWindow::pause_or_continue() {
 
 void JobRunnerWindow::abort_job() {
   if (!runner_ || closing_) return;
+  if (in_step_) {
+    abort_requested_ = true;
+    return;
+  }
   runner_->abort();
   finish_window();
 }
@@ -196,6 +235,11 @@ void JobRunnerWindow::reject() { pause_or_continue(); }
 void JobRunnerWindow::closeEvent(QCloseEvent* event) {
   if (runner_ && !closing_) {
     // The close box: nothing more is composed for a channel about to close.
+    if (in_step_) {
+      abort_requested_ = true;
+      event->ignore();
+      return;
+    }
     runner_->abort();
     finish_window();
   }
@@ -211,10 +255,13 @@ void JobRunnerWindow::finish_window() {
   const std::optional<std::string> write_failure = channel_->take_write_failure();
   const bool delivered = channel_->close() && !write_failure;
   channel_.reset();
-  if (runner_->aborted()) outcome_ = JobOutcome::kAborted;
+  if (!failed_printer_.empty()) outcome_ = JobOutcome::kChannelFailed;
+  else if (runner_->aborted()) outcome_ = JobOutcome::kAborted;
   else if (!delivered) outcome_ = JobOutcome::kOutputFailed;
   else outcome_ = runner_->completed() ? JobOutcome::kCompleted : JobOutcome::kAborted;
-  if (!delivered) {
+  if (!failed_printer_.empty()) {
+    env_.warn(this, strings_.text(kWarningTitle), strings_.format(214, QString::fromStdString(failed_printer_)));
+  } else if (!delivered) {
     env_.warn(this, strings_.text(kWarningTitle),
               strings_.format(214, QFile::decodeName(channel_name_.c_str())));
   }

@@ -33,13 +33,14 @@ struct JobRequest {
   int print_mode = 0;
   std::filesystem::path program_directory;
   int language_offset = 0;
+  std::filesystem::path config_path = "vardel.doc";  // for the printer fonts the renderer draws
 };
 
 enum class JobOutcome {
   kCompleted,      // every record was sent
   kAborted,        // stopped by the user
   kCancelled,      // the FILE save dialog was cancelled: nothing opened
-  kChannelFailed,  // the channel could not be opened (message 214)
+  kChannelFailed,  // the channel or the driver's printer could not be opened (message 214)
   kOutputFailed,   // some output could not be delivered (message 214)
 };
 
@@ -89,6 +90,7 @@ class JobRunnerWindow : public QDialog, private JobObserver {
   bool open_channel();
   void tick();
   void finish_window();
+  void step_guarded(bool& more);
 
   JobRequest request_;
   JobEnvironment env_;
@@ -98,6 +100,9 @@ class JobRunnerWindow : public QDialog, private JobObserver {
   std::unique_ptr<JobRunner> runner_;
   JobOutcome outcome_ = JobOutcome::kCompleted;
   bool closing_ = false;
+  bool in_step_ = false;         // inside the send loop (the driver's pages handle events)
+  bool abort_requested_ = false;  // abort or close while inside it
+  std::string failed_printer_;
   QElapsedTimer clock_;
   qint64 resume_at_ms_ = 0;
   QTimer* timer_;

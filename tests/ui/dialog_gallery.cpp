@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   environment.ask_output_file = [](QWidget*, const std::filesystem::path&, int) {
     return std::optional<std::string>("/dev/null");
   };
-  GridPrintContext context{*config, suite, language, environment};
+  GridPrintContext context{*config, suite, language, environment, suite / "vardel.doc"};
 
   if (what == "grid") {
     grid.load(argv[3]);

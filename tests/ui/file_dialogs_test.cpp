@@ -10,6 +10,7 @@
 
 #include "about_box.h"
 #include "delete_files_dialog.h"
+#include "eto_format.h"
 #include "file_browser.h"
 #include "file_open_dialog.h"
 #include "preview_image.h"
@@ -84,6 +85,23 @@ class FileDialogsTest : public QObject {
     QCOMPARE(dialog.picture_kind(), 0);  // a label keeps the kind of the last picture (broken.bmp)
     dialog.browser()->select_file(index_of(dialog.browser(), "notes.txt"));
     QCOMPARE(dialog.status_text(), QStringLiteral("Paper width:12.5MM  Paper height:7.0MM"));
+  }
+
+  void an_eto_picture_is_drawn_by_the_rendering_library() {
+    raster::Bitmap bitmap(24, 8);
+    uitest::write_file((root_ + "/mark.eto").toStdString(), raster::write_eto(bitmap));
+    QTemporaryDir previews;
+    FileOpenDialog dialog(previews.path().toStdString(), "Open", "All|*.*", 0);
+    QString caption;
+    dialog.show_window = [&](QDialog& window) { caption = window.windowTitle(); };
+    dialog.browser()->set_directory(root_);
+    dialog.browser()->select_file(index_of(dialog.browser(), "mark.eto"));
+    QCOMPARE(dialog.picture_kind(), 2);
+    QCOMPARE(dialog.preview()->image().size(), QSize(24, 8));
+    QVERIFY2(QFile::exists(previews.path() + "/cdefghij.bmp"), "drawn into the preview directory");
+    QCOMPARE(dialog.status_text(), QStringLiteral("寬度:  24點  高度:   8點"));
+    dialog.show_full_view();
+    QCOMPARE(caption, QStringLiteral("檔名:<mark.eto>   寬度:  24點  高度:   8點"));
   }
 
   void full_view_is_captioned_with_the_file_and_its_size() {

@@ -46,7 +46,8 @@ class JobRunnerWindowTest : public QObject {
       std::vector<Record> list;
       for (int i = 0; i < records; ++i) list.push_back(Record{{"Item " + std::to_string(i), "C-" + std::to_string(i)}, 1, 1});
       JobRequest request{*label, *config, std::make_unique<ListRecordSource>(std::move(list)), multi,
-                         grid_print_mode(*label, *config), std::filesystem::temp_directory_path(), language};
+                         grid_print_mode(*label, *config), std::filesystem::temp_directory_path(), language,
+                         uitest::suite_dir() / "vardel.doc"};
       return std::make_unique<JobRunnerWindow>(std::move(request), environment);
     }
     int labels_sent() const {
@@ -110,20 +111,35 @@ class JobRunnerWindowTest : public QObject {
     QCOMPARE(job.warnings[0], QStringLiteral("傳輸管道 < COM2 > 開啟失敗 !!\n\n請確認!!\n"));
   }
 
-  void a_printer_type_printed_through_the_driver_is_refused_not_reported_as_printed() {
+  void a_printer_type_printed_through_the_driver_prints_its_pages_without_a_channel() {
+    QTemporaryDir dir;
     Job job;
-    std::shared_ptr<const KeyedRecordFile> config = job.config;
     int driver_type = -1;
     for (int type = 0; type < 40 && driver_type < 0; ++type)
-      if (printer_language(*config, type) == 2) driver_type = type;
+      if (printer_language(*job.config, type) == 2) driver_type = type;
     QVERIFY(driver_type >= 0);
     job.label->header.printer_type = driver_type;
     job.label->header.port = kPortDriver;
+    job.environment.driver_printer.pdf_file = dir.path() + "/job.pdf";
+    auto window = job.window(2);
+    QCOMPARE(window->run(), JobOutcome::kCompleted);
+    QCOMPARE(job.opened, 0);
+    QVERIFY(job.warnings.empty());
+    QVERIFY(uitest::read_file((dir.path() + "/job.pdf").toStdString()).starts_with("%PDF"));
+    QVERIFY2(QFile::exists(dir.path() + "/job-2.pdf"), "the second record is a document of its own");
+  }
+
+  void a_driver_printer_that_cannot_start_shows_message_214() {
+    Job job;
+    int driver_type = -1;
+    for (int type = 0; type < 40 && driver_type < 0; ++type)
+      if (printer_language(*job.config, type) == 2) driver_type = type;
+    job.label->header.printer_type = driver_type;
+    job.environment.driver_printer.pdf_file = "/nonexistent-dir/job.pdf";
     auto window = job.window(1);
     QCOMPARE(window->run(), JobOutcome::kChannelFailed);
-    QCOMPARE(job.opened, 0);
     QCOMPARE(job.warnings.size(), std::size_t(1));
-    QCOMPARE(job.warnings[0], QStringLiteral("傳輸管道 < LOCAL LAN > 開啟失敗 !!\n\n請確認!!\n"));
+    QCOMPARE(job.warnings[0], QStringLiteral("傳輸管道 < /nonexistent-dir/job.pdf > 開啟失敗 !!\n\n請確認!!\n"));
   }
 
   void the_default_channel_writes_file_output_and_names_the_ports_it_cannot_reach() {

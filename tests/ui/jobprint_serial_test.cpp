@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "label_file.h"
+#include "text_util.h"
 #include "simulated_serial_printer.h"
 #include "status_protocols.h"
 #include "ui_test_support.h"
@@ -63,6 +64,15 @@ class JobprintSerialTest : public QObject {
              int(kLabelRead));
     label.header.port = kPortCom1;
     label.header.blank_label = 1;
+    // A Windows-font text that shows the first field: a graphic drawn by the
+    // rendering library for every record.
+    LabelObject& name = label.objects[label.count++];
+    name = LabelObject{};
+    name.link = 0;
+    name.kind = static_cast<int>(ObjectKind::WindowsText);
+    name.data_kind = static_cast<int>(DataKind::Fixed);
+    name.x = 250, name.y = 200, name.width = 16, name.height = 32;
+    set_field(name.font_name, "Arial");
     QVERIFY(write_label_file(suite_ / "com1.lei", label.header, label.layout, label.objects, label.count));
     // Records neither program has seen.
     uitest::write_file(suite_ / "unseen.txt",
@@ -78,6 +88,7 @@ class JobprintSerialTest : public QObject {
                                                    {test::PrinterCondition::Ready});
     QVERIFY(lbl.has_value());
     QVERIFY(jobprint->find("Bags of nails") != std::string::npos);
+    QVERIFY2(jobprint->find("BITMAP ") != std::string::npos, "the Windows-font text goes as a graphic");
     QVERIFY2(requests > 0, "the printer was asked for its status between records");
     QCOMPARE(*jobprint, *lbl);
   }
