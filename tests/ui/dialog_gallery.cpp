@@ -2,7 +2,8 @@
 // of vardel.doc in the working directory (a suite directory):
 //   dialog_gallery grid LABEL RECORDS   the record grid window with the records loaded
 //   dialog_gallery runner LABEL N       the job runner window sending N copies of the label's record to /dev/null
-//   dialog_gallery open|saveas|delete|about
+//   dialog_gallery grid LABEL RECORDS find|save|hints   … with its panel open or its hints on
+//   dialog_gallery open|fullview|saveas|delete|about
 // Not a test: a developer's tool for checking layouts and texts.
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "file_open_dialog.h"
 #include "grid_print_jobs.h"
 #include "hint_toggle.h"
+#include <QPushButton>
 #include "label_file.h"
 #include "record_grid_window.h"
 #include "save_as_dialog.h"
@@ -36,6 +38,14 @@ int main(int argc, char** argv) {
   StringTable strings = StringTable::load("lblkit");
   strings.set_offset(language);
 
+  if (what == "fullview") {
+    FileOpenDialog dialog(suite, QStringLiteral("Open"), QStringLiteral("*.*|*.*"), language);
+    QTimer::singleShot(300, [&] {
+      dialog.browser()->select_file(int(dialog.browser()->files().indexOf("sample.lei")));
+      dialog.show_full_view();
+    });
+    return dialog.exec();
+  }
   if (what == "open") {
     FileOpenDialog dialog(suite, QStringLiteral("Open"), QStringLiteral("*.lei|*.lei|*.bmp|*.bmp|*.*|*.*"), language);
     QTimer::singleShot(300, [&] { dialog.browser()->select_file(int(dialog.browser()->files().indexOf("sample.lei"))); });
@@ -72,8 +82,11 @@ int main(int argc, char** argv) {
     grid.load(argv[3]);
     RecordGridWindow window(grid, context);
     window.setWindowTitle(QString::fromLocal8Bit(argv[2]));
-    window.hints()->set_hints_on(argc > 4);
+    const std::string extra = argc > 4 ? argv[4] : "";
+    window.hints()->set_hints_on(extra == "hints");
     window.show();
+    if (extra == "find") window.button(RecordGridWindow::kFind)->click();
+    if (extra == "save") window.button(RecordGridWindow::kSave)->click();
     return app.exec();
   }
   if (what == "runner") {
