@@ -19,5 +19,5 @@ fi
 ./lbl render sample.lei sample.txt --record 1 --png sample.png 2>/dev/null
 echo "The sample job (sample.lei with the records of sample.txt) was printed to build/suite/sample.dat;"
 echo "the preview of its first label is build/suite/sample.png."
-echo "The values it sent, pass by pass:"
+echo "The values of its labels, pass by pass (serial numbers as the program counts them):"
 ./lbl compose sample.lei sample.txt

@@ -1,7 +1,12 @@
 // lbl: the suite's engine from the command line, for automation, scripts and tests.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -26,6 +31,12 @@ int main(int argc, char** argv) {
   if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt wants a private runtime directory; make the one it would fall back
+  // to, so that it need not warn about it on every run.
+  if (gui && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    QByteArray runtime = QDir::tempPath().toLocal8Bit() + "/runtime-" + QByteArray::number(getuid());
+    if (mkdir(runtime.constData(), 0700) == 0 || errno == EEXIST) qputenv("XDG_RUNTIME_DIR", runtime);
+  }
   std::unique_ptr<QCoreApplication> app =
       gui ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
   lbl::tool::Args args(argv + 1, argv + argc);
