@@ -28,6 +28,20 @@ JobRunner::JobRunner(Label& label, const KeyedRecordFile& config, std::unique_pt
   context_ = std::make_unique<GeneratorContext>(
       GeneratorContext{config_, label_, geometry_, out_, std::move(render), mode_, language_});
   if (!settings_.wait) settings_.wait = [](int) {};
+  // A serial number the language sends as a picture cannot be counted by the
+  // printer: such a label is counted by the program.
+  if (mode_ == kPrinterCounts && generator_) {
+    for (int i = 0; i < label_.count; ++i) {
+      const LabelObject& o = label_.objects[i];
+      bool linked_to_serial = o.link >= 0 && o.link < label_.count && o.link != kNoLink &&
+                              label_.objects[o.link].serial_on;
+      if ((o.serial_on || linked_to_serial) && generator_->sends_as_graphic(*context_, o)) {
+        mode_ = kProgramCounts;
+        context_->print_mode = mode_;
+        break;
+      }
+    }
+  }
 }
 
 JobRunner::~JobRunner() = default;

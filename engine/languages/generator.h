@@ -45,6 +45,14 @@ class Generator {
   virtual void start_job(GeneratorContext&) {}
   virtual void end_job(GeneratorContext&) {}
   virtual void send_pass(GeneratorContext& context, const PassRequest& pass) = 0;
+  // Whether the object leaves as a picture rather than as a command the
+  // printer draws: the printer cannot count the serial number of such an
+  // object, so the program has to.
+  virtual bool sends_as_graphic(GeneratorContext& context, const LabelObject& object) {
+    (void)context;
+    (void)object;
+    return false;
+  }
   virtual void feed_blank(GeneratorContext& context) = 0;
   // 1 ready, 0 not ready with the reason in message.
   virtual int query_status(GeneratorContext& context, std::string& message) {

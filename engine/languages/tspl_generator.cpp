@@ -118,12 +118,17 @@ void send_pdf417(GeneratorContext& c, WalkedObject& w) {
   c.out.write_text(format("\"%s", kLineEnd));
 }
 
+// The printer draws a barcode it has a code for, unless its readable line
+// goes anywhere but left on the types from 15 on.
+bool printer_draws(const std::string& code, const LabelObject& o) {
+  return !code.empty() && code != "-" && (!o.readable || o.font < 15 || o.readable_position == 0);
+}
+
 void send_barcode(GeneratorContext& c, WalkedObject& w) {
   LabelObject& o = w.object;
   int type = o.font;
   std::string code = c.type_value("BarD", type - 3);
-  bool printer_draws = !code.empty() && code != "-" && (!o.readable || type < 15 || o.readable_position == 0);
-  if (!printer_draws) {
+  if (!printer_draws(code, o)) {
     send_bitmap(c, w);
     return;
   }
@@ -203,6 +208,14 @@ void TsplGenerator::send_pass(GeneratorContext& c, const PassRequest& pass) {
   if (pass.job_start) begin_job(c);
   emit_label(c);
   emit_print(c, pass.quantity, pass.copies);
+}
+
+bool TsplGenerator::sends_as_graphic(GeneratorContext& c, const LabelObject& o) {
+  switch (o.kind) {
+    case 2: case 4: case 5: return true;
+    case 3: return !printer_draws(c.type_value("BarD", o.font - 3), o);
+    default: return false;
+  }
 }
 
 void TsplGenerator::feed_blank(GeneratorContext& c) {

@@ -13,6 +13,7 @@ class TsplGenerator : public Generator {
   void send_pass(GeneratorContext& context, const PassRequest& pass) override;
   void feed_blank(GeneratorContext& context) override;
   int query_status(GeneratorContext& context, std::string& message) override;
+  bool sends_as_graphic(GeneratorContext& context, const LabelObject& object) override;
 
   void begin_job(GeneratorContext& context);
   void emit_label(GeneratorContext& context);

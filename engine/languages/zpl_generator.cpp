@@ -124,6 +124,10 @@ int ZplGenerator::graphic_form(const GeneratorContext& c, const LabelObject& o) 
   }
 }
 
+bool ZplGenerator::sends_as_graphic(GeneratorContext& c, const LabelObject& o) {
+  return graphic_form(c, o) != kNotAGraphic;
+}
+
 void ZplGenerator::begin_job(GeneratorContext& c) {
   type_ = TypeData{};  // read again for the new job
   const LabelHeader& h = c.label.header;

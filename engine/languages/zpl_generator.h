@@ -21,6 +21,7 @@ class ZplGenerator : public Generator {
   void send_pass(GeneratorContext& context, const PassRequest& pass) override;
   void feed_blank(GeneratorContext& context) override;
   int query_status(GeneratorContext& context, std::string& message) override;
+  bool sends_as_graphic(GeneratorContext& context, const LabelObject& object) override;
 
   void begin_job(GeneratorContext& context);
   // Stores every fixed graphic as graphics 1, 2, …; marks every other object

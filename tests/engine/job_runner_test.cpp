@@ -174,6 +174,35 @@ TEST(JobRunner, PauseResumesWithTheSameRecordAndAbortStops) {
   EXPECT_EQ(outline(g.printer.bytes), "TEXT 0,0,\"1\",0,1,1,\"a\" PRINT 1 ? ? ");
 }
 
+TEST(JobRunner, SerialsSentAsPicturesAreCountedByTheProgram) {
+  // A Code 39 whose readable line is centred leaves as a bitmap in this
+  // language: a printer-side counter could not change the picture.
+  RunnerFixture f(kPortFile, false);
+  LabelObject& code = add(*f.label, 3, 0, 100, "A1");
+  code.font = 15, code.readable = 1, code.readable_position = 1, code.serial_on = 1, code.serial_step = 1;
+  code.data_kind = 1;
+  set_field(code.serial_alphabet, "(0-9)");
+  std::vector<std::string> drawn;
+  JobSettings settings;
+  settings.print_mode = 1;
+  settings.clock = fixed_clock(LocalTime{});
+  JobRunner runner(*f.label, f.config, {{{"a"}, 2, 1}}, f.printer,
+                   [&](LabelObject& o) -> std::optional<Bitmap> {
+                     drawn.emplace_back(field_text(o.value));
+                     Bitmap b;
+                     b.width = 8, b.height = 1, b.stride = 1, b.bytes = {0xF0};
+                     return b;
+                   },
+                   settings);
+  runner.start();
+  runner.run();
+  EXPECT_EQ(drawn, (std::vector<std::string>{"A1", "A2"})) << "one picture per number";
+  EXPECT_EQ(f.printer.bytes.find("SET COUNTER"), std::string::npos);
+  std::size_t prints = 0;
+  for (std::size_t at = 0; (at = f.printer.bytes.find("PRINT 1\r\n", at)) != std::string::npos; ++at) ++prints;
+  EXPECT_EQ(prints, 2u) << "two passes of one label, not one PRINT 2,1";
+}
+
 TEST(JobRunner, RecordsWithoutLabelsArePassedOver) {
   RunnerFixture f(kPortFile, false);
   auto runner = f.runner({{{"a"}, 0, 0}, {{"b"}, -3, 0}, {{"c"}, 1, 0}}, 0);
