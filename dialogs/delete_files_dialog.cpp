@@ -1,13 +1,13 @@
 #include "delete_files_dialog.h"
 
 #include <QFile>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "file_browser.h"
+#include "file_dialog_layout.h"
 #include "file_names.h"
 #include "hint_toggle.h"
 #include "message_format.h"
@@ -33,31 +33,16 @@ DeleteFilesDialog::DeleteFilesDialog(const std::filesystem::path& directory, con
   name_label_ = new QLabel(this);
   name_ = new QLineEdit(this);
   name_->setObjectName("Edit1");
-  name_label_->setBuddy(name_);
   delete_ = new QPushButton(this);
   delete_->setObjectName("BitBtn1");
   close_ = new QPushButton(this);
   close_->setObjectName("BitBtn2");
   hints_ = new HintToggle(this);
 
-  auto* top = new QHBoxLayout;
-  top->addWidget(browser_, 3);
-  auto* right = new QVBoxLayout;
-  right->addWidget(preview_, 1);
-  right->addWidget(status_);
-  top->addLayout(right, 2);
-  auto* name_row = new QHBoxLayout;
-  name_row->addWidget(name_label_);
-  name_row->addWidget(name_, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(hints_);
-  buttons->addStretch(1);
-  buttons->addWidget(delete_);
-  buttons->addWidget(close_);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top, 1);
-  layout->addLayout(name_row);
-  layout->addLayout(buttons);
+  layout->addLayout(browser_with_preview(browser_, preview_, status_), 1);
+  layout->addLayout(name_row(name_label_, name_));
+  layout->addLayout(button_row({hints_}, {delete_, close_}));
 
   browser_->set_texts(strings_, hints_);
   name_label_->setText(strings_.text(336));

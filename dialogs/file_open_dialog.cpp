@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "file_browser.h"
+#include "file_dialog_layout.h"
 #include "full_view_window.h"
 #include "hint_toggle.h"
 #include "message_format.h"
@@ -41,7 +41,6 @@ FileOpenDialog::FileOpenDialog(const std::filesystem::path& preview_directory, c
   name_label_ = new QLabel(this);
   name_ = new QLineEdit(this);
   name_->setObjectName("Edit1");
-  name_label_->setBuddy(name_);
   full_view_ = new QPushButton(this);
   full_view_->setObjectName("SpeedButton1");
   auto_search_ = new QPushButton(this);
@@ -55,26 +54,10 @@ FileOpenDialog::FileOpenDialog(const std::filesystem::path& preview_directory, c
   auto_timer_ = new QTimer(this);
   auto_timer_->setInterval(1000);
 
-  auto* top = new QHBoxLayout;
-  top->addWidget(browser_, 3);
-  auto* right = new QVBoxLayout;
-  right->addWidget(preview_, 1);
-  right->addWidget(status_);
-  top->addLayout(right, 2);
-  auto* name_row = new QHBoxLayout;
-  name_row->addWidget(name_label_);
-  name_row->addWidget(name_, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(full_view_);
-  buttons->addWidget(auto_search_);
-  buttons->addWidget(hints_);
-  buttons->addStretch(1);
-  buttons->addWidget(open_);
-  buttons->addWidget(cancel_);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top, 1);
-  layout->addLayout(name_row);
-  layout->addLayout(buttons);
+  layout->addLayout(browser_with_preview(browser_, preview_, status_), 1);
+  layout->addLayout(name_row(name_label_, name_));
+  layout->addLayout(button_row({full_view_, auto_search_, hints_}, {open_, cancel_}));
 
   set_texts();
   browser_->set_filter(filter);

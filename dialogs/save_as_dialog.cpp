@@ -2,13 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "file_browser.h"
+#include "file_dialog_layout.h"
 #include "file_names.h"
 #include "hint_toggle.h"
 
@@ -27,7 +27,6 @@ SaveAsDialog::SaveAsDialog(const std::filesystem::path& directory, const QString
   name_label_ = new QLabel(this);
   name_ = new QLineEdit(initial_name, this);
   name_->setObjectName("Edit1");
-  name_label_->setBuddy(name_);
   save_ = new QPushButton(this);
   save_->setObjectName("BitBtn1");
   save_->setDefault(true);
@@ -35,18 +34,10 @@ SaveAsDialog::SaveAsDialog(const std::filesystem::path& directory, const QString
   cancel_->setObjectName("BitBtn2");
   hints_ = new HintToggle(this);
 
-  auto* name_row = new QHBoxLayout;
-  name_row->addWidget(name_label_);
-  name_row->addWidget(name_, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(hints_);
-  buttons->addStretch(1);
-  buttons->addWidget(save_);
-  buttons->addWidget(cancel_);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(name_row);
+  layout->addLayout(name_row(name_label_, name_));
   layout->addWidget(browser_, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(button_row({hints_}, {save_, cancel_}));
 
   browser_->set_texts(strings_, hints_);
   name_label_->setText(strings_.text(334));
