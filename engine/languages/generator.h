@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bitmap.h"
 #include "job_geometry.h"
@@ -23,6 +24,10 @@ struct GeneratorContext {
   ObjectRenderer render;     // may be empty: objects that need a bitmap are skipped
   int print_mode = 0;
   int language = 0;
+  // Working copies of the objects for the walk over a sheet, kept for the
+  // job so that the per-label path allocates nothing.
+  std::vector<LabelObject> walk_objects{};
+  std::string walk_value{};
 
   int type_first() const { return type_section_first(label.header.printer_type); }
   int type_last() const { return type_section_last(label.header.printer_type); }

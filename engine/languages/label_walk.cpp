@@ -15,8 +15,9 @@ void walk_sheet(GeneratorContext& context, const std::function<void(WalkedObject
   const int down = sheet_down(label.layout);
   const int direction = label.header.direction;
   const int per_pass = positions_per_pass(label.layout);
-  std::vector<LabelObject> work(static_cast<std::size_t>(label.count) + 1);
-  std::string value;
+  std::vector<LabelObject>& work = context.walk_objects;
+  if (work.size() < static_cast<std::size_t>(label.count) + 1) work.resize(static_cast<std::size_t>(label.count) + 1);
+  std::string& value = context.walk_value;
 
   for (int j = 0; j < down; ++j) {
     for (int k = 0; k < across; ++k) {
