@@ -75,21 +75,26 @@ void clear_keyed_file_cache() {
   cache.clear();
 }
 
-std::string KeyedRecordFile::record(int r, int column, int length) const {
+std::string_view KeyedRecordFile::view(int r, int column, int length) const {
   if (r < 0 || column < 0 || length <= 0 || column >= kRecordSize) return {};
   std::size_t start = static_cast<std::size_t>(r) * kRecordSize + static_cast<std::size_t>(column);
   std::size_t record_end = static_cast<std::size_t>(r + 1) * kRecordSize;
   if (start >= data_.size()) return {};
   std::size_t end = std::min({start + static_cast<std::size_t>(length), record_end, data_.size()});
-  return data_.substr(start, end - start);
+  return std::string_view(data_).substr(start, end - start);
+}
+
+std::string KeyedRecordFile::record(int r, int column, int length) const {
+  return std::string(view(r, column, length));
 }
 
 KeyLocation KeyedRecordFile::lookup(int first, int last, std::string_view key) const {
   if (key.empty()) return {};
   for (int r = first; r <= last; ++r) {
-    std::string directory = record(r);
+    // Generators look keys up per object and label: read the directory in place.
+    std::string_view directory = view(r, 0, kRecordSize);
     for (std::size_t slot = 0; slot + 20 <= directory.size(); slot += 20) {
-      std::string_view text = std::string_view(directory).substr(slot, 20);
+      std::string_view text = directory.substr(slot, 20);
       if (text.substr(0, key.size()) != key) continue;
       std::size_t pos = key.size() + 1;  // the key and its separator
       KeyLocation location;

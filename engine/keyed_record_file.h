@@ -66,6 +66,7 @@ class KeyedRecordFile {
   std::optional<std::string> read_list_text(int first, int max_records) const;
 
  private:
+  std::string_view view(int r, int column, int length) const;
   std::string data_;  // unscrambled, whole records plus any partial tail
   bool exists_ = false;
 };
