@@ -22,11 +22,11 @@
 #include <memory>
 #include <string>
 
-#include "job_runner.h"
-#include "label_file.h"
-#include "print_mode.h"
-#include "record_lines.h"
-#include "text_util.h"
+#include "job/job_runner.h"
+#include "model/label_file.h"
+#include "values/print_mode.h"
+#include "records/record_lines.h"
+#include "text/text_util.h"
 
 namespace fs = std::filesystem;
 

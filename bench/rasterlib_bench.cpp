@@ -11,9 +11,9 @@
 #include <fstream>
 #include <string>
 
-#include "object_renderer.h"
-#include "pdf417_drawing.h"
-#include "text_util.h"
+#include "rasterlib/render/object_renderer.h"
+#include "rasterlib/barcode/pdf417_drawing.h"
+#include "text/text_util.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "driver_printer.h"
+#include "driverprint/driver_printer.h"
 
 #include <QPainter>
 #include <QPrinter>
 #include <QThread>
 
-#include "spooler_queues.h"
+#include "output/spooler_queues.h"
 
 namespace lbl {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "driver_page_loop.h"
+#include "driver/driver_page_loop.h"
 
 namespace lbl {
 

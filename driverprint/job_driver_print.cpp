@@ -1,15 +1,16 @@
-#include "job_driver_print.h"
+#include "driverprint/job_driver_print.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <memory>
 
-#include "bitmap_image.h"
-#include "field_values.h"
-#include "object_renderer.h"
-#include "serial_number.h"
-#include "sheet_values.h"
-#include "text_util.h"
+#include "rasterlib/bitmap/bitmap_image.h"
+#include "values/field_values.h"
+#include "rasterlib/render/engine_renderer.h"
+#include "rasterlib/render/object_renderer.h"
+#include "values/serial_number.h"
+#include "values/sheet_values.h"
+#include "text/text_util.h"
 
 namespace lbl {
 
@@ -66,6 +67,24 @@ std::function<bool(Label&, int, int, int)> driver_print_for_job(const KeyedRecor
     if (!outcome.opened && options.failed_printer) *options.failed_printer = outcome.printer_name.toStdString();
     return outcome.opened && !outcome.pages.aborted && !outcome.pages.failed;
   };
+}
+
+PrintBackends suite_print_backends(const Label& label, const KeyedRecordFile& config, PrintBackendOptions options) {
+  raster::RenderContext render;
+  render.directory = options.program_directory;
+  render.config_path = options.config_path;
+  render.printer_type = label.header.printer_type;
+  PrintBackends backends;
+  backends.render = raster::engine_object_renderer(render);
+  if (label_language(label, config).prints_through_driver) {
+    DriverJobOptions driver;
+    driver.printer = std::move(options.printer);
+    driver.render = render;
+    driver.keep_going = std::move(options.keep_going);
+    driver.failed_printer = options.failed_printer;
+    backends.driver_print = driver_print_for_job(config, std::move(driver));
+  }
+  return backends;
 }
 
 }  // namespace lbl

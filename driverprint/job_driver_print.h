@@ -5,9 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "driver_printer.h"
-#include "keyed_record_file.h"
-#include "render_context.h"
+#include "config/keyed_record_file.h"
+#include "driverprint/driver_printer.h"
+#include "job/print_session.h"
+#include "rasterlib/render/render_context.h"
 
 namespace lbl {
 
@@ -22,5 +23,16 @@ struct DriverJobOptions {
 // a PDF file, records after the first go to NAME-2.pdf, NAME-3.pdf and so on.
 std::function<bool(Label&, int, int, int)> driver_print_for_job(const KeyedRecordFile& config,
                                                                  DriverJobOptions options);
+
+// What a program prints with: the rendering library for what the printer
+// cannot draw and, for printer types without a command language, the driver.
+struct PrintBackendOptions {
+  std::filesystem::path program_directory;  // pictures, text blocks, PDF417 data
+  std::filesystem::path config_path;        // vardel.doc, for the printer fonts
+  DriverPrinterSettings printer;            // queue or PDF file and title, for the driver
+  std::function<bool()> keep_going;         // false once the user aborted a driver job
+  std::string* failed_printer = nullptr;    // receives a driver printer that cannot start
+};
+PrintBackends suite_print_backends(const Label& label, const KeyedRecordFile& config, PrintBackendOptions options);
 
 }  // namespace lbl

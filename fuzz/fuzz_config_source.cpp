@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "config_source.h"
+#include "config/config_source.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static int argc = 1;

@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <string>
 
-#include "keyed_record_file.h"
+#include "config/keyed_record_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto file = lbl::KeyedRecordFile::from_bytes(std::string(reinterpret_cast<const char*>(data), size));

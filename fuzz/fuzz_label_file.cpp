@@ -2,7 +2,7 @@
 #include <memory>
 #include <string_view>
 
-#include "label_file.h"
+#include "model/label_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static auto label = std::make_unique<lbl::Label>();

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "eto_format.h"
-#include "picture_file.h"
+#include "rasterlib/picture/eto_format.h"
+#include "rasterlib/picture/picture_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -1,4 +1,4 @@
-#include "driver_printer.h"
+#include "driverprint/driver_printer.h"
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
@@ -7,9 +7,9 @@
 #include <QRegularExpression>
 #include <cstdlib>
 
-#include "private_cupsd.h"
-#include "tcp_sink.h"
-#include "test_support.h"
+#include "tests/support/private_cupsd.h"
+#include "tests/support/tcp_sink.h"
+#include "tests/engine/test_support.h"
 
 namespace lbl {
 namespace {

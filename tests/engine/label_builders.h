@@ -1,8 +1,8 @@
 #pragma once
 // Building labels object by object in tests.
 
-#include "label_model.h"
-#include "text_util.h"
+#include "model/label_model.h"
+#include "text/text_util.h"
 
 namespace lbl::test {
 

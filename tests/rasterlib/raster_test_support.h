@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "raster_bitmap.h"
-#include "label_model.h"
-#include "test_support.h"
-#include "text_util.h"
+#include "model/bitmap.h"
+#include "model/label_model.h"
+#include "tests/engine/test_support.h"
+#include "text/text_util.h"
 
 namespace lbl::raster::test {
 

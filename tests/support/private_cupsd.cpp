@@ -1,4 +1,4 @@
-#include "private_cupsd.h"
+#include "tests/support/private_cupsd.h"
 
 #include <cups/cups.h>
 #include <fcntl.h>

@@ -25,8 +25,8 @@
 #include <thread>
 #include <vector>
 
-#include "simulated_serial_printer.h"
-#include "status_protocols.h"
+#include "tests/support/simulated_serial_printer.h"
+#include "tests/support/status_protocols.h"
 
 using lbl::test::PrinterCondition;
 

@@ -1,4 +1,4 @@
-#include "simulated_serial_printer.h"
+#include "tests/support/simulated_serial_printer.h"
 
 #include <fcntl.h>
 #include <poll.h>

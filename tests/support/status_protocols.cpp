@@ -1,4 +1,4 @@
-#include "status_protocols.h"
+#include "tests/support/status_protocols.h"
 
 #include <map>
 #include <string>

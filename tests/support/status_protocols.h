@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "simulated_serial_printer.h"
+#include "tests/support/simulated_serial_printer.h"
 
 namespace lbl::test {
 

@@ -1,4 +1,4 @@
-#include "tcp_sink.h"
+#include "tests/support/tcp_sink.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -5,16 +5,17 @@
 #include <cstdio>
 #include <vector>
 
-#include "big5.h"
-#include "commands.h"
-#include "date_time.h"
-#include "field_values.h"
-#include "json_writer.h"
-#include "label_loading.h"
-#include "print_mode.h"
-#include "record_lines.h"
-#include "serial_number.h"
-#include "sheet_values.h"
+#include "text/big5.h"
+#include "tools/lbl/commands.h"
+#include "values/date_time.h"
+#include "values/field_values.h"
+#include "tools/lbl/json_writer.h"
+#include "tools/lbl/label_loading.h"
+#include "job/print_session.h"
+#include "values/print_mode.h"
+#include "records/record_lines.h"
+#include "values/serial_number.h"
+#include "values/sheet_values.h"
 
 namespace lbl::tool {
 
@@ -49,8 +50,8 @@ int compose_command(const Args& args, const std::filesystem::path& default_suite
   Label& label = *loaded.label;
   auto config = KeyedRecordFile::open(suite / "vardel.doc");
   const std::vector<int> inputs = input_list(label.objects, label.count);
-  int mode = decide_print_mode(label.objects, label.count, *config, label.header.printer_type);
-  mode = job_print_mode(mode, label.header, printer_language(*config, label.header.printer_type));
+  // The program counts every serial number: the values of every label.
+  int mode = label_print_mode(label, *config);
   if (mode > 0) mode = kProgramCounts;
 
   std::vector<Record> records;

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "commands.h"
-#include "config_source.h"
-#include "keyed_record_file.h"
+#include "tools/lbl/commands.h"
+#include "config/config_source.h"
+#include "config/keyed_record_file.h"
 
 namespace lbl::tool {
 

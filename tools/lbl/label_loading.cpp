@@ -1,10 +1,10 @@
-#include "label_loading.h"
+#include "tools/lbl/label_loading.h"
 
 #include <QFile>
 #include <cstdio>
 
-#include "label_file.h"
-#include "runner_startup.h"
+#include "model/label_file.h"
+#include "job/runner_startup.h"
 
 namespace lbl::tool {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string_view>
 
-#include "commands.h"
+#include "tools/lbl/commands.h"
 
 namespace lbl::tool {
 

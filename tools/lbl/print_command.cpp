@@ -10,13 +10,12 @@
 #include <cstdio>
 #include <thread>
 
-#include "commands.h"
-#include "engine_renderer.h"
-#include "job_driver_print.h"
-#include "job_runner.h"
-#include "label_loading.h"
-#include "output_channel.h"
-#include "print_mode.h"
+#include "tools/lbl/commands.h"
+#include "driverprint/job_driver_print.h"
+#include "job/job_runner.h"
+#include "tools/lbl/label_loading.h"
+#include "output/output_channel.h"
+#include "values/print_mode.h"
 
 namespace lbl::tool {
 
@@ -96,8 +95,7 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   auto config = KeyedRecordFile::open(suite / "vardel.doc");
   const StringTable strings = suite_strings(suite);
   const std::vector<int> inputs = input_list(label.objects, label.count);
-  int mode = decide_print_mode(label.objects, label.count, *config, label.header.printer_type);
-  mode = job_print_mode(mode, label.header, -1);  // the runner raises it for driver printing
+  const int mode = label_print_mode(label, *config);
 
   std::unique_ptr<RecordSource> records =
       FileRecordSource::open(paths[1], record_delimiter(*config, label.header.delimiter), label.objects, inputs, mode);
@@ -106,7 +104,7 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
     return 1;
   }
 
-  const bool through_driver = printer_language(*config, label.header.printer_type) == 2;
+  const bool through_driver = label_language(label, *config).prints_through_driver;
   // The channel: the option's, else the label's own port. The driver prints
   // to a queue (--printer, else the default) or into a PDF file (--out).
   OutputChannel channel;
@@ -140,33 +138,27 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
 
   std::signal(SIGINT, on_interrupt);
   TerminalProgress progress(records->size());
-  JobSettings settings;
-  settings.multi = true;
-  settings.print_mode = mode;
+  PrintSessionOptions options;
   std::error_code ec;
-  settings.program_directory = std::filesystem::current_path(ec);
-  if (fixed_time) settings.clock = fixed_clock(now);
-  settings.wait = [](int ms) {
+  options.program_directory = std::filesystem::current_path(ec);
+  options.print_mode = mode;
+  if (fixed_time) options.clock = fixed_clock(now);
+  options.wait = [](int ms) {
     for (int waited = 0; waited < ms && !interrupted; waited += 50)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
   };
-  raster::RenderContext render_context;
-  render_context.directory = settings.program_directory;
-  render_context.config_path = suite / "vardel.doc";
-  render_context.printer_type = label.header.printer_type;
   std::string failed_printer;
-  if (through_driver) {
-    DriverJobOptions driver;
-    driver.printer.printer = QString::fromStdString(printer);
-    driver.printer.pdf_file = QFile::decodeName(out_file.c_str());
-    driver.printer.document_title = strings.text(kMsgSpoolerDocumentSuffix);
-    driver.render = render_context;
-    driver.keep_going = [] { return !interrupted; };
-    driver.failed_printer = &failed_printer;
-    settings.driver_print = driver_print_for_job(*config, driver);
-  }
-  JobRunner runner(label, *config, std::move(records), channel, raster::engine_object_renderer(render_context),
-                   settings, &progress);
+  PrintBackendOptions backend;
+  backend.program_directory = options.program_directory;
+  backend.config_path = suite / "vardel.doc";
+  backend.printer.printer = QString::fromStdString(printer);
+  backend.printer.pdf_file = QFile::decodeName(out_file.c_str());
+  backend.printer.document_title = strings.text(kMsgSpoolerDocumentSuffix);
+  backend.keep_going = [] { return !interrupted; };
+  backend.failed_printer = &failed_printer;
+  PrintSession session(label, *config, std::move(records), channel, suite_print_backends(label, *config, backend),
+                       std::move(options), &progress);
+  JobRunner& runner = session.runner();
   runner.start();
   while (!runner.finished()) {
     if (interrupted) {

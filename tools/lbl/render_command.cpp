@@ -8,20 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "bitmap_image.h"
-#include "commands.h"
-#include "conversions.h"
-#include "date_time.h"
-#include "field_values.h"
-#include "keyed_record_file.h"
-#include "label_loading.h"
-#include "label_renderer.h"
-#include "pdf417_template.h"
-#include "print_mode.h"
-#include "record_lines.h"
-#include "render_context.h"
-#include "sheet_values.h"
-#include "text_util.h"
+#include "rasterlib/bitmap/bitmap_image.h"
+#include "tools/lbl/commands.h"
+#include "languages/common/conversions.h"
+#include "values/date_time.h"
+#include "values/field_values.h"
+#include "config/keyed_record_file.h"
+#include "tools/lbl/label_loading.h"
+#include "rasterlib/render/label_renderer.h"
+#include "values/pdf417_template.h"
+#include "job/print_session.h"
+#include "values/print_mode.h"
+#include "records/record_lines.h"
+#include "rasterlib/render/render_context.h"
+#include "values/sheet_values.h"
+#include "text/text_util.h"
 
 namespace lbl::tool {
 
@@ -76,8 +77,7 @@ std::optional<RenderRequest> parse(const Args& args, const std::filesystem::path
 bool compose_values(Label& label, const RenderRequest& request, const KeyedRecordFile& config) {
   if (!request.records_path.empty()) {
     const std::vector<int> inputs = input_list(label.objects, label.count);
-    int mode = decide_print_mode(label.objects, label.count, config, label.header.printer_type);
-    mode = job_print_mode(mode, label.header, printer_language(config, label.header.printer_type));
+    const int mode = label_print_mode(label, config);
     std::vector<Record> records;
     if (!read_record_file(request.records_path, record_delimiter(config, label.header.delimiter), label.objects,
                           inputs, mode, records)) {
@@ -150,7 +150,7 @@ int render_command(const Args& args, const std::filesystem::path& default_suite)
   context.directory = request->suite;  // value file names are the programs' own, relative to the suite
   context.config_path = config_path;
   context.printer_type = type;
-  std::optional<raster::Bitmap> bitmap = raster::render_label(label.objects, label.count, width, height, false, context);
+  std::optional<Bitmap> bitmap = raster::render_label(label.objects, label.count, width, height, false, context);
   if (!bitmap) {
     std::fprintf(stderr, "lbl render: a label of %d x %d dots cannot be drawn\n", width, height);
     return 1;

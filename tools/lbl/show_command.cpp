@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "big5.h"
-#include "commands.h"
-#include "json_writer.h"
-#include "label_loading.h"
-#include "text_util.h"
+#include "text/big5.h"
+#include "tools/lbl/commands.h"
+#include "tools/lbl/json_writer.h"
+#include "tools/lbl/label_loading.h"
+#include "text/text_util.h"
 
 namespace lbl::tool {
 

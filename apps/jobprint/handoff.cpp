@@ -1,0 +1,33 @@
+#include "apps/jobprint/handoff.h"
+
+#include <QFile>
+
+#include "dialogs/grid/grid_print_jobs.h"
+#include "records/record_grid.h"
+#include "i18n/string_table.h"
+
+// The engine jobprint carries differs from the other programs' in one point,
+// to be kept when the first TPCL dialect's generator is added: in its data
+// pass a barcode of type 22 is sent as the types without check characters
+// are (the value unchanged, no "0" in front, no check characters).
+
+namespace lbl {
+
+std::optional<JobOutcome> hand_off_records(RunnerModel& model, const JobEnvironment& environment, QWidget* parent) {
+  auto config = KeyedRecordFile::open(model.config_path);
+  const int mode = grid_print_mode(model.label, *config);
+  const char delimiter = record_delimiter(*config, model.label.header.delimiter);
+  RecordGrid grid(model.label, mode, delimiter);
+  if (!grid.load(model.record_path)) {
+    StringTable strings = StringTable::load("lblkit");
+    strings.set_offset(model.language_offset);
+    environment.warn(parent, strings.text(kWarningTitle),
+                     strings.format(kMsgRecordFileCannotOpen, QFile::decodeName(model.record_path.c_str())));
+    return std::nullopt;
+  }
+  grid.select_row(0);
+  GridPrintContext context{*config, model.program_directory, model.language_offset, environment, model.config_path};
+  return print_rows(grid, context, parent);
+}
+
+}  // namespace lbl

@@ -1,0 +1,46 @@
+#include "apps/jobprint/start_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace lbl {
+
+namespace {
+constexpr int kCaption = 398;  // "程式啟動中....."
+}
+
+StartWindow::StartWindow(QWidget* parent) : QWidget(parent), strings_(StringTable::load("jobprint")) {
+  setObjectName("TStartForm");
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName("ProgressBar1");
+  progress_->setRange(0, 10);
+  progress_->setValue(0);
+  progress_->setMinimumWidth(320);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(progress_);
+  warn = [this](const QString& title, const QString& text) {
+    QApplication::beep();
+    QMessageBox::warning(this, title, text);
+  };
+}
+
+bool StartWindow::run(const std::vector<std::string>& args, RunnerModel& model) {
+  std::optional<StartupFailure> failure = start_up_runner(args, "jobprint.cfg", model, [&](int step) {
+    if (step == 4) {
+      strings_.set_offset(model.language_offset);
+      setWindowTitle(strings_.text(kCaption));
+    }
+    progress_->setValue(step);
+    QCoreApplication::processEvents();
+  });
+  if (!failure) return true;
+  strings_.set_offset(model.language_offset);
+  warn(strings_.text(kWarningTitle),
+       strings_.format(failure->message, QFile::decodeName(failure->argument.c_str())));
+  return false;
+}
+
+}  // namespace lbl

@@ -1,0 +1,203 @@
+#include "dialogs/files/file_open_dialog.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "dialogs/files/file_browser.h"
+#include "dialogs/files/file_dialog_layout.h"
+#include "dialogs/files/full_view_window.h"
+#include "dialogs/common/hint_toggle.h"
+#include "i18n/message_format.h"
+#include "dialogs/files/picture_rendering.h"
+#include "dialogs/files/preview_image.h"
+
+namespace lbl {
+
+namespace {
+
+std::string local_name(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+FileOpenDialog::FileOpenDialog(const std::filesystem::path& preview_directory, const QString& caption,
+                               const QString& filter, int language_offset, QWidget* parent)
+    : QDialog(parent), strings_(StringTable::load("lblkit")), preview_directory_(preview_directory) {
+  setObjectName("TForm1");
+  strings_.set_offset(language_offset);
+  setWindowTitle(caption);
+
+  browser_ = new FileBrowser(this);
+  preview_ = new PreviewImage(this);
+  status_ = new QLabel(this);
+  status_->setObjectName("StatusLabel");
+  status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  name_label_ = new QLabel(this);
+  name_ = new QLineEdit(this);
+  name_->setObjectName("Edit1");
+  full_view_ = new QPushButton(this);
+  full_view_->setObjectName("SpeedButton1");
+  auto_search_ = new QPushButton(this);
+  auto_search_->setObjectName("SpeedButton2");
+  open_ = new QPushButton(this);
+  open_->setObjectName("BitBtn1");
+  open_->setDefault(true);
+  cancel_ = new QPushButton(this);
+  cancel_->setObjectName("BitBtn2");
+  hints_ = new HintToggle(this);
+  auto_timer_ = new QTimer(this);
+  auto_timer_->setInterval(1000);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(browser_with_preview(browser_, preview_, status_), 1);
+  layout->addLayout(name_row(name_label_, name_));
+  layout->addLayout(button_row({full_view_, auto_search_, hints_}, {open_, cancel_}));
+
+  set_texts();
+  browser_->set_filter(filter);
+
+  connect(browser_, &FileBrowser::file_selected, this, &FileOpenDialog::preview_file);
+  connect(browser_, &FileBrowser::file_activated, this, [this](const QString& path) {
+    preview_file(path);
+    choose();
+  });
+  connect(open_, &QPushButton::clicked, this, &FileOpenDialog::choose);
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(full_view_, &QPushButton::clicked, this, &FileOpenDialog::show_full_view);
+  connect(auto_search_, &QPushButton::clicked, this, &FileOpenDialog::toggle_auto_search);
+  connect(auto_timer_, &QTimer::timeout, this, &FileOpenDialog::auto_search_tick);
+  // The name box has the focus first: a file list that gets it selects its
+  // first file at once.
+  name_->setFocus();
+  resize(760, 480);
+}
+
+void FileOpenDialog::set_texts() {
+  browser_->set_texts(strings_, hints_);
+  name_label_->setText(strings_.text(101));
+  full_view_->setText(strings_.text(111));
+  auto_search_->setText(strings_.text(113));
+  hints_->setText(strings_.text(115));
+  hints_->setToolTip(strings_.text(116));
+  open_->setText(strings_.text(118));
+  cancel_->setText(strings_.text(119));
+  hints_->set_hint(name_, strings_.text(110));
+  hints_->set_hint(full_view_, strings_.text(112));
+  hints_->set_hint(auto_search_, strings_.text(114));
+  hints_->set_hint(open_, strings_.text(117));
+  hints_->set_hint(cancel_, strings_.text(120));
+}
+
+QString FileOpenDialog::name() const { return name_->text(); }
+
+QString FileOpenDialog::status_text() const { return status_->text(); }
+
+bool FileOpenDialog::auto_search_running() const { return auto_timer_->isActive(); }
+
+void FileOpenDialog::preview_file(const QString& path) {
+  name_->setText(path);
+  previewed_ = path;
+  const std::string local = local_name(path);
+  const PreviewSource source = preview_source(local);
+  if (std::optional<int> kind = lbl::picture_kind(local)) picture_kind_ = *kind;
+
+  QImage image;
+  const QString file_name = QFileInfo(path).fileName();
+  switch (source) {
+    case PreviewSource::kBitmap:
+      if (!image.load(path)) warn(this, strings_.text(kWarningTitle), strings_.format(124, file_name));
+      break;
+    case PreviewSource::kPcx:
+    case PreviewSource::kEto:
+      if (!draw_picture_preview(source, preview_directory_, path)) {
+        preview_->clear();
+        status_->clear();
+        warn(this, strings_.text(kWarningTitle), strings_.format(124, file_name));
+        return;
+      }
+      if (!image.load(preview_bitmap_path(preview_directory_), "BMP"))
+        warn(this, strings_.text(kWarningTitle), strings_.format(124, QString::fromUtf8(kPreviewBitmapName)));
+      break;
+    case PreviewSource::kLabelBitmap:
+      image.load(QFile::decodeName(label_preview_name(local).c_str()), "BMP");
+      break;
+    case PreviewSource::kNone:
+      break;
+  }
+  preview_->set_image(image);
+  if (lbl::picture_kind(local)) {
+    status_->setText(image.isNull() ? QString()
+                                    : format_message(strings_.text(125), {static_cast<long long>(image.width()),
+                                                                          static_cast<long long>(image.height())}));
+  } else {
+    PaperSize paper = paper_size_from_first_line(read_first_line(local));
+    status_->setText(format_message(strings_.text(126), {paper.width, paper.height}));
+  }
+}
+
+void FileOpenDialog::choose() {
+  if (name_->text().isEmpty()) {
+    warn(this, strings_.text(kWarningTitle), strings_.text(128));
+    return;
+  }
+  auto_timer_->stop();
+  accept();
+}
+
+void FileOpenDialog::toggle_auto_search() {
+  if (auto_timer_->isActive()) {
+    auto_timer_->stop();
+  } else {
+    auto_timer_->start();
+  }
+  const bool on = auto_timer_->isActive();
+  auto_search_->setText(strings_.text(on ? 121 : 113));
+  auto_search_->setStyleSheet(on ? QStringLiteral("color: blue;") : QString());
+}
+
+void FileOpenDialog::auto_search_tick() {
+  const int next = browser_->current_file() + 1;
+  if (next >= browser_->files().size()) {
+    toggle_auto_search();
+    return;
+  }
+  // A warning about a broken picture must not pile up under the next tick.
+  auto_timer_->stop();
+  browser_->select_file(next);
+  if (next + 1 >= browser_->files().size()) {
+    auto_search_->setText(strings_.text(113));
+    auto_search_->setStyleSheet(QString());
+    return;
+  }
+  auto_timer_->start();
+}
+
+void FileOpenDialog::show_full_view() {
+  if (!preview_->has_image()) return;
+  const QImage& image = preview_->image();
+  const std::string local = local_name(previewed_);
+  const QString file_name = QFileInfo(previewed_).fileName();
+  QString caption;
+  std::optional<EtoHeaderLine> eto;
+  if (preview_source(local) == PreviewSource::kEto) eto = eto_header_line(read_first_line(local));
+  if (eto) {
+    caption = format_message(strings_.text(122), {file_name, QString::fromStdString(eto->model),
+                                                  static_cast<long long>(eto->width_mm),
+                                                  static_cast<long long>(eto->height_mm)});
+  } else {
+    caption = format_message(strings_.text(123), {file_name, static_cast<long long>(image.width()),
+                                                  static_cast<long long>(image.height())});
+  }
+  // The maximized view covers the dialog; hiding a dialog would end its
+  // modal loop.
+  FullViewWindow window(image, caption, this);
+  show_window(window);
+}
+
+}  // namespace lbl

@@ -1,0 +1,397 @@
+#include "dialogs/grid/record_grid_window.h"
+
+#include <QFile>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "text/big5.h"
+#include "dialogs/common/hint_toggle.h"
+#include "i18n/message_format.h"
+#include "dialogs/grid/record_grid_models.h"
+#include "dialogs/files/save_as_dialog.h"
+
+namespace lbl {
+
+namespace {
+
+// Button captions and hints: the button's text number, its hint 13 further.
+constexpr int kFirstButtonText = 156;
+constexpr int kFirstButtonHint = 169;
+constexpr int kHintEditArea = 182;
+constexpr int kHintRecordList = 183;
+constexpr int kHintEntry = 184;
+constexpr int kHintBrowse = 185;
+constexpr int kTextOk = 144;
+constexpr int kTextCancel = 119;
+constexpr int kTextBrowse = 146;
+constexpr int kTextHints = 115;
+constexpr int kTextHintsHint = 116;
+
+std::string local_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+RecordGridWindow::RecordGridWindow(RecordGrid& grid, GridPrintContext context, QWidget* parent)
+    : QDialog(parent), grid_(grid), context_(std::move(context)), strings_(StringTable::load("lblkit")) {
+  setObjectName("TGridForm");
+  strings_.set_offset(context_.language_offset);
+  choose_file = [this](GridPanelMode mode, const QString& entry) { return choose_file_with_dialog(mode, entry); };
+  build();
+  set_texts();
+  connect_actions();
+  refresh_all();
+}
+
+RecordGridWindow::~RecordGridWindow() {
+  // The children go before this QObject does, and focus moves as they go.
+  disconnect(focus_watch_);
+}
+
+void RecordGridWindow::build() {
+  edit_model_ = new EditAreaModel(grid_, strings_, this);
+  record_model_ = new RecordListModel(grid_, strings_, this);
+
+  edit_view_ = new QTableView(this);
+  edit_view_->setObjectName("StringGrid1");
+  edit_view_->setModel(edit_model_);
+  edit_view_->verticalHeader()->hide();
+  edit_view_->setSelectionMode(QAbstractItemView::SingleSelection);
+  edit_view_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  edit_view_->horizontalHeader()->setStretchLastSection(true);
+  edit_view_->setColumnWidth(0, std::max(60, fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM"))));
+  edit_view_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  edit_view_->setMinimumWidth(60 + 260);
+
+  record_view_ = new QTableView(this);
+  record_view_->setObjectName("StringGrid2");
+  record_view_->setModel(record_model_);
+  record_view_->verticalHeader()->hide();
+  record_view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  record_view_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  record_view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  record_view_->setSelectionMode(QAbstractItemView::SingleSelection);
+  record_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  record_view_->setWordWrap(false);
+
+  auto* button_column = new QVBoxLayout;
+  for (int b = 0; b < kButtonCount; ++b) {
+    auto* button = new QPushButton(this);
+    button->setObjectName(QStringLiteral("BitBtn%1").arg(b + 1));
+    button->setAutoDefault(false);
+    buttons_[static_cast<std::size_t>(b)] = button;
+    button_column->addWidget(button);
+    if (b == kMultiPrint) button_column->addStretch(1);
+  }
+
+  panel_ = new QWidget(this);
+  panel_->setObjectName("Panel1");
+  panel_label_ = new QLabel(panel_);
+  panel_label_->setObjectName("Label1");
+  entry_ = new QLineEdit(panel_);
+  entry_->setObjectName("Edit1");
+  panel_ok_ = new QPushButton(panel_);
+  panel_ok_->setObjectName("BitBtn14");
+  panel_cancel_ = new QPushButton(panel_);
+  panel_cancel_->setObjectName("BitBtn15");
+  browse_ = new QPushButton(panel_);
+  browse_->setObjectName("BitBtn16");
+  for (QPushButton* b : {panel_ok_, panel_cancel_, browse_}) b->setAutoDefault(false);
+  auto* panel_layout = new QHBoxLayout(panel_);
+  panel_layout->setContentsMargins(0, 0, 0, 0);
+  panel_layout->addWidget(panel_label_);
+  panel_layout->addWidget(entry_, 1);
+  panel_layout->addWidget(panel_ok_);
+  panel_layout->addWidget(panel_cancel_);
+  panel_layout->addWidget(browse_);
+  panel_->hide();
+
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName("ProgressBar1");
+  progress_->hide();
+  hints_ = new HintToggle(this);
+
+  auto* tables = new QHBoxLayout;
+  tables->addWidget(edit_view_, 0);
+  tables->addWidget(record_view_, 1);
+  tables->addLayout(button_column);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(panel_, 1);
+  bottom->addWidget(progress_, 1);
+  bottom->addStretch(0);
+  bottom->addWidget(hints_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(tables, 1);
+  layout->addLayout(bottom);
+  resize(1000, 600);
+}
+
+void RecordGridWindow::set_texts() {
+  for (int b = 0; b < kButtonCount; ++b) {
+    button(static_cast<Button>(b))->setText(strings_.text(kFirstButtonText + b));
+    hints_->set_hint(button(static_cast<Button>(b)), strings_.text(kFirstButtonHint + b));
+  }
+  panel_ok_->setText(strings_.text(kTextOk));
+  panel_cancel_->setText(strings_.text(kTextCancel));
+  browse_->setText(strings_.text(kTextBrowse));
+  hints_->setText(strings_.text(kTextHints));
+  hints_->setToolTip(strings_.text(kTextHintsHint));
+  hints_->set_hint(edit_view_, strings_.text(kHintEditArea));
+  hints_->set_hint(record_view_, strings_.text(kHintRecordList));
+  hints_->set_hint(entry_, strings_.text(kHintEntry));
+  hints_->set_hint(browse_, strings_.text(kHintBrowse));
+}
+
+void RecordGridWindow::connect_actions() {
+  connect(button(kSinglePrint), &QPushButton::clicked, this, &RecordGridWindow::single_print);
+  connect(button(kAdd), &QPushButton::clicked, this, &RecordGridWindow::add_row);
+  connect(button(kModify), &QPushButton::clicked, this, &RecordGridWindow::modify_row);
+  connect(button(kDelete), &QPushButton::clicked, this, &RecordGridWindow::delete_row);
+  connect(button(kFind), &QPushButton::clicked, this, [this] { open_panel(GridPanelMode::kFind); });
+  connect(button(kSort), &QPushButton::clicked, this, &RecordGridWindow::sort_rows);
+  connect(button(kMarkAll), &QPushButton::clicked, this, &RecordGridWindow::mark_all);
+  connect(button(kUnmark), &QPushButton::clicked, this, &RecordGridWindow::unmark);
+  connect(button(kListMarked), &QPushButton::clicked, this, &RecordGridWindow::list_marked);
+  connect(button(kSave), &QPushButton::clicked, this, [this] { open_panel(GridPanelMode::kSave); });
+  connect(button(kLoad), &QPushButton::clicked, this, [this] { open_panel(GridPanelMode::kLoad); });
+  connect(button(kMultiPrint), &QPushButton::clicked, this, &RecordGridWindow::multi_print);
+  connect(button(kClose), &QPushButton::clicked, this, &QWidget::close);
+  connect(panel_ok_, &QPushButton::clicked, this, &RecordGridWindow::panel_confirmed);
+  connect(entry_, &QLineEdit::returnPressed, this, &RecordGridWindow::panel_confirmed);
+  connect(panel_cancel_, &QPushButton::clicked, this, &RecordGridWindow::close_panel);
+  connect(browse_, &QPushButton::clicked, this, &RecordGridWindow::browse);
+
+  connect(record_view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { on_record_row_changed(current.row()); });
+  connect(record_view_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (grid_.empty()) return;
+    grid_.toggle_mark(index.row());
+    record_model_->row_changed(index.row());
+    update_buttons();
+  });
+  connect(edit_view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { grid_.set_edit_current(current.row()); });
+  // Leaving the edit area puts its values into the objects.
+  focus_watch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    auto inside = [this](QWidget* w) { return w && (w == edit_view_ || edit_view_->isAncestorOf(w)); };
+    if (inside(old) && !inside(now)) grid_.store_edit_values();
+  });
+}
+
+void RecordGridWindow::update_buttons() {
+  const GridButtonStates s = grid_.button_states();
+  const std::array<bool, kButtonCount> enabled = {s.single_print, s.add,         s.modify, s.remove, s.find,
+                                                  s.sort,         s.mark_all,    s.unmark, s.list_marked, s.save,
+                                                  s.load,         s.multi_print, true};
+  for (int b = 0; b < kButtonCount; ++b) button(static_cast<Button>(b))->setEnabled(enabled[static_cast<std::size_t>(b)]);
+}
+
+void RecordGridWindow::on_record_row_changed(int row) {
+  if (syncing_ || grid_.empty() || row < 0) return;
+  grid_.select_row(row);
+  edit_model_->refresh();
+}
+
+void RecordGridWindow::show_current_row() {
+  syncing_ = true;
+  const int row = std::max(grid_.current_row(), 0);
+  QModelIndex index = record_model_->index(row, RecordListModel::kSequence);
+  record_view_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
+  record_view_->scrollTo(index);
+  syncing_ = false;
+}
+
+void RecordGridWindow::refresh_all() {
+  record_model_->reset();
+  for (int c = 0; c < record_model_->columnCount(); ++c) {
+    const QString title = record_model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    const int header_width = record_view_->fontMetrics().horizontalAdvance(title) + 12;
+    record_view_->setColumnWidth(c, std::max(record_model_->column_width(c), header_width));
+  }
+  edit_model_->refresh();
+  show_current_row();
+  update_buttons();
+}
+
+void RecordGridWindow::run_with_progress(const std::function<void(const std::function<void(int, int)>&)>& work) {
+  progress_->setValue(0);
+  progress_->show();
+  work([this](int done, int total) {
+    progress_->setRange(0, std::max(total, 1));
+    progress_->setValue(done);
+  });
+  progress_->hide();
+}
+
+void RecordGridWindow::single_print() {
+  print_edit_area(grid_, context_, this);
+  edit_model_->refresh();
+}
+
+void RecordGridWindow::add_row() {
+  if (std::optional<FixedLengthRefusal> refusal = grid_.add()) {
+    warn(this, strings_.text(kWarningTitle),
+         format_message(strings_.text(kMsgFixedLength),
+                        {big5_to_qstring(refusal->field_name), static_cast<long long>(refusal->length)}));
+    return;
+  }
+  refresh_all();
+}
+
+void RecordGridWindow::modify_row() {
+  if (!grid_.modify()) return;
+  record_model_->row_changed(grid_.current_row());
+  update_buttons();
+}
+
+void RecordGridWindow::delete_row() {
+  if (grid_.remove()) refresh_all();
+}
+
+void RecordGridWindow::sort_rows() {
+  run_with_progress([this](const auto& progress) { grid_.sort(progress); });
+  refresh_all();
+}
+
+void RecordGridWindow::mark_all() {
+  grid_.mark_all();
+  refresh_all();
+}
+
+void RecordGridWindow::unmark() {
+  grid_.unmark();
+  refresh_all();
+}
+
+void RecordGridWindow::list_marked() {
+  if (grid_.list_marked()) refresh_all();
+}
+
+void RecordGridWindow::multi_print() {
+  // The list shows the marked rows alone before the job starts, so that it
+  // never paints rows that are no longer there while the job runs.
+  grid_.prepare_multi_print();
+  refresh_all();
+  print_rows(grid_, context_, this);
+  refresh_all();
+}
+
+void RecordGridWindow::open_panel(GridPanelMode mode) {
+  if (mode != GridPanelMode::kLoad && grid_.empty()) return;
+  panel_mode_ = mode;
+  const QString default_path = QFile::decodeName(grid_.default_record_path().c_str());
+  switch (mode) {
+    case GridPanelMode::kFind:
+      panel_label_->setText(
+          format_message(strings_.text(kTextFindBy), {edit_model_->field_name(grid_.edit_current())}));
+      entry_->clear();
+      browse_->hide();
+      break;
+    case GridPanelMode::kSave:
+      panel_label_->setText(strings_.text(kTextSaveFileName));
+      entry_->setText(default_path);
+      browse_->show();
+      break;
+    case GridPanelMode::kLoad:
+      panel_label_->setText(strings_.text(kTextLoadFileName));
+      entry_->setText(default_path);
+      browse_->show();
+      break;
+    case GridPanelMode::kNone:
+      return;
+  }
+  panel_->show();
+  entry_->setFocus();
+}
+
+void RecordGridWindow::close_panel() {
+  panel_mode_ = GridPanelMode::kNone;
+  panel_->hide();
+}
+
+void RecordGridWindow::reject() {
+  if (panel_->isVisible()) close_panel();
+}
+
+void RecordGridWindow::panel_confirmed() {
+  switch (panel_mode_) {
+    case GridPanelMode::kFind: find(entry_->text()); break;
+    case GridPanelMode::kSave: save(entry_->text()); break;
+    case GridPanelMode::kLoad:
+      if (load(entry_->text())) close_panel();
+      break;
+    case GridPanelMode::kNone: break;
+  }
+}
+
+void RecordGridWindow::find(const QString& text) {
+  if (!grid_.find(grid_.edit_current(), qstring_to_big5(text))) {
+    warn(this, strings_.text(kWarningTitle), strings_.text(kMsgNotFound));
+    return;
+  }
+  edit_model_->refresh();
+  show_current_row();
+  close_panel();
+}
+
+void RecordGridWindow::save(const QString& path) {
+  if (!grid_.save(local_path(path))) {
+    warn(this, strings_.text(kWarningTitle), strings_.format(kMsgRecordFileCannotOpen, path));
+    return;
+  }
+  close_panel();
+}
+
+bool RecordGridWindow::load(const QString& path) {
+  bool loaded = false;
+  run_with_progress([&](const auto& progress) { loaded = grid_.load(local_path(path), progress); });
+  if (!loaded) {
+    warn(this, strings_.text(kWarningTitle), strings_.format(kMsgRecordFileCannotOpen, path));
+    return false;
+  }
+  refresh_all();
+  return true;
+}
+
+void RecordGridWindow::browse() {
+  std::optional<QString> chosen = choose_file(panel_mode_, entry_->text());
+  if (!chosen) return;
+  entry_->setText(*chosen);
+  if (panel_mode_ == GridPanelMode::kLoad && load(*chosen)) close_panel();
+}
+
+std::optional<QString> RecordGridWindow::choose_file_with_dialog(GridPanelMode mode, const QString& entry) {
+  QFileInfo info(entry);
+  std::filesystem::path directory = info.absoluteDir().exists() ? std::filesystem::path(local_path(info.absolutePath()))
+                                                                 : context_.program_directory;
+  const bool loading = mode == GridPanelMode::kLoad;
+  SaveAsDialog dialog(directory, strings_.text(loading ? kTextLoadDialogCaption : kTextSaveFileName),
+                      info.fileName(), strings_.text(kTextRecordFileFilter), context_.language_offset, this);
+  if (loading) dialog.set_confirm_text(strings_.text(kTextLoadDialogButton));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.name();
+}
+
+void RecordGridWindow::closeEvent(QCloseEvent* event) {
+  if (save_back_) {
+    if (ask(this, strings_.text(kTextSaveBackTitle), strings_.text(kTextSaveBackQuestion))) grid_.store_edit_values();
+    else save_back_ = false;
+  }
+  emit closed();
+  // Not QDialog's handling: it would call reject(), which here only closes
+  // the panel.
+  event->accept();
+}
+
+}  // namespace lbl

@@ -1,0 +1,119 @@
+#pragma once
+// The window of a print job: it opens the label's output channel, then steps
+// the engine's send loop from a 2 ms timer so that it stays responsive, and
+// shows what the loop reports: the data sent for the current record, the
+// records done, the status line with the printer's message, and an animation
+// while the generator works. "暫停" (also Escape) pauses and continues,
+// "中斷" aborts; closing the window by its close box stops the loop as abort
+// does.
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <filesystem>
+#include <memory>
+
+#include "dialogs/job/job_environment.h"
+#include "job/job_runner.h"
+#include "job/print_session.h"
+#include "i18n/string_table.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace lbl {
+
+class JobAnimation;
+
+struct JobRequest {
+  const Label& label;  // read only: the job prints its own copy
+  const KeyedRecordFile& config;
+  std::unique_ptr<RecordSource> records;
+  bool multi = true;
+  int print_mode = 0;
+  std::filesystem::path program_directory;
+  int language_offset = 0;
+  std::filesystem::path config_path = "vardel.doc";  // for the printer fonts the renderer draws
+};
+
+enum class JobOutcome {
+  kCompleted,      // every record was sent
+  kAborted,        // stopped by the user
+  kCancelled,      // the FILE save dialog was cancelled: nothing opened
+  kChannelFailed,  // the channel or the driver's printer could not be opened (message 214)
+  kOutputFailed,   // some output could not be delivered (message 214)
+};
+
+// String numbers of the window.
+enum JobWindowText : int {
+  kTextAbortButton = 208,      // "中斷(&Q)"
+  kTextPauseButton = 209,      // "暫停(&P)"
+  kTextContinueButton = 211,   // "繼續(&P)"
+  kTextDataBarHint = 192,      // "資料傳送的進度..."
+  kTextRecordsBarHint = 197,   // "筆數處理的進度..."
+  kTextSpoolerDocument = 215,  // what follows the printer's name in a spooler document's name
+};
+
+class JobRunnerWindow : public QDialog, private JobObserver {
+  Q_OBJECT
+ public:
+  JobRunnerWindow(JobRequest request, JobEnvironment environment, QWidget* parent = nullptr);
+  ~JobRunnerWindow() override;
+
+  // Opens the channel and runs the job modally; returns when the window has
+  // closed.
+  JobOutcome run();
+
+  void pause_or_continue();
+  void abort_job();
+  bool paused() const;
+
+  QProgressBar* data_bar() const { return data_bar_; }
+  QProgressBar* records_bar() const { return records_bar_; }
+  QLabel* status_line() const { return status_; }
+  QPushButton* pause_button() const { return pause_; }
+  QPushButton* abort_button() const { return abort_; }
+  JobAnimation* animation() const { return animation_; }
+  const JobRunner* runner() const { return runner_; }
+
+ protected:
+  void reject() override;  // Escape pauses and continues
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // JobObserver
+  void status_text(int number) override;
+  void printer_message(const std::string& message) override;
+  void data_progress(int percent) override;
+  void record_progress(int percent) override;
+
+  bool open_channel();
+  void tick();
+  void finish_window();
+  void step_guarded(bool& more);
+
+  JobRequest request_;
+  JobEnvironment env_;
+  StringTable strings_;
+  std::unique_ptr<JobChannel> channel_;
+  std::string channel_name_;
+  std::unique_ptr<PrintSession> session_;
+  JobRunner* runner_ = nullptr;
+  JobOutcome outcome_ = JobOutcome::kCompleted;
+  bool closing_ = false;
+  bool in_step_ = false;         // inside the send loop (the driver's pages handle events)
+  bool abort_requested_ = false;  // abort or close while inside it
+  std::string failed_printer_;
+  QElapsedTimer clock_;
+  qint64 resume_at_ms_ = 0;
+  QTimer* timer_;
+  QProgressBar* data_bar_;
+  QProgressBar* records_bar_;
+  QLabel* status_;
+  JobAnimation* animation_;
+  QPushButton* abort_;
+  QPushButton* pause_;
+};
+
+}  // namespace lbl

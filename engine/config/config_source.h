@@ -1,0 +1,64 @@
+#pragma once
+// The readable source of the main configuration file and its compiler.
+//
+// Source syntax (UTF-8; values are stored in code page 950):
+//   # comment                 blank lines are ignored
+//   [KEY]                     starts a key; each following line is one value
+//   value                     trailing blanks removed, leading blanks kept
+//   \#text, \[x, \@x, \\x, \  a value that would start with #, [, @ or \, or
+//                             an empty value, takes one leading backslash
+//   @KEY value                (type files only, before the first [KEY]) the
+//                             type's entry of a global per-type list
+//
+// A source directory holds global.cfg (global keys), types/*.cfg (one printer
+// type per file, numbered by file name order), models.cfg (the model
+// catalogue: "&maker" lines and "model;type" lines) and BP-PRINT.txt (the
+// default model list, "model;type" lines).
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/keyed_record_file.h"
+
+namespace lbl {
+
+struct ConfigKey {
+  std::string name;
+  std::vector<std::string> values;  // Big5
+};
+
+// The per-type keys of the global section, gathered from the type files.
+inline constexpr const char* kPerTypeGlobalKeys[] = {"MACH", "Kind", "DOT", "DRIVE", "GAP", "FULL", "SLASH", "ADDR"};
+
+struct ConfigSource {
+  std::vector<ConfigKey> global;
+  struct Type {
+    std::string file;
+    std::vector<std::pair<std::string, std::string>> globals;  // "@KEY value"
+    std::vector<ConfigKey> keys;
+  };
+  std::vector<Type> types;
+  std::vector<std::string> catalogue;  // entries, Big5
+};
+
+// Parses one source file's text. On failure returns false with a message
+// naming the line.
+bool parse_config_file(std::string_view utf8, const std::string& file_name, std::vector<ConfigKey>& keys,
+                       std::vector<std::pair<std::string, std::string>>* globals, std::string& error);
+
+bool read_config_source(const std::filesystem::path& directory, ConfigSource& source, std::string& error);
+
+// Lays the source out in records and scrambles them: the bytes of vardel.doc.
+bool compile_config(const ConfigSource& source, std::string& bytes, std::string& error);
+
+// The entries of a "model;type" list file (BP-PRINT.txt), in Big5.
+bool read_model_list_source(const std::filesystem::path& path, std::vector<ModelEntry>& entries,
+                            std::string& error);
+
+// Every key of every section and the model catalogue of a main configuration
+// file, readable, in UTF-8.
+std::string dump_config(const KeyedRecordFile& file);
+
+}  // namespace lbl

@@ -1,0 +1,134 @@
+#pragma once
+// The send loop of a print job: one record or every record of a list, pass
+// by pass, with the printer's status asked between sends on serial ports,
+// blank separator labels, pause and abort. Plain engine code: the window (or
+// the command line) shows what it reports and calls pause and abort; tests
+// drive it with a fake wait and output.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/keyed_record_file.h"
+#include "job/pass_plan.h"
+#include "languages/common/generator.h"
+#include "languages/common/language.h"
+#include "records/record_lines.h"
+#include "values/date_time.h"
+
+namespace lbl {
+
+// Status line texts (string numbers).
+enum JobStatusText : int {
+  kStatusSending = 207,   // "目前狀態:資料傳送中..."
+  kStatusWaiting = 210,   // "目前狀態:等待回應碼中..."
+  kStatusPaused = 212,    // "目前狀態:暫停列印! 請按<繼續鈕>繼續列印"
+};
+
+class JobObserver {
+ public:
+  virtual ~JobObserver() = default;
+  virtual void status_text(int number) { (void)number; }
+  virtual void printer_message(const std::string& message) { (void)message; }
+  virtual void data_progress(int percent) { (void)percent; }
+  virtual void record_progress(int percent) { (void)percent; }
+  // A record and the labels it sent, once its last pass is out.
+  virtual void record_done(int record, int labels) { (void)record; (void)labels; }
+};
+
+struct JobSettings {
+  bool multi = true;             // every record of the list, else the first one only
+  int print_mode = 0;            // as the record grid decided it
+  std::filesystem::path program_directory;
+  Clock clock = system_clock();
+  // Waits between status queries of a busy printer; returns early when the
+  // job is aborted meanwhile.
+  std::function<void(int ms)> wait;
+  // Options of the program for the languages it prints.
+  LanguageDialect dialect{};
+  // Printing through the printer driver: one document for the current
+  // record's values, `pages` groups of labels, `copies` copies; it advances
+  // the serial numbers of the job's label between pages. False when it could
+  // not print or was aborted; the job then ends.
+  std::function<bool(Label& label, int print_mode, int pages, int copies)> driver_print;
+};
+
+class JobRunner {
+ public:
+  enum State { kCompose = 1, kDecide = 2, kRepeat = 3, kRepeatDue = 4, kStatus = 100, kBlank = 200, kStop = 33 };
+
+  // The job composes its values into its own copy of the label; the label
+  // given is not written.
+  JobRunner(const Label& label, const KeyedRecordFile& config, std::unique_ptr<RecordSource> records, OutputSink& out,
+            ObjectRenderer render, JobSettings settings, JobObserver* observer = nullptr);
+  JobRunner(const Label& label, const KeyedRecordFile& config, std::vector<Record> records, OutputSink& out,
+            ObjectRenderer render, JobSettings settings, JobObserver* observer = nullptr);
+  ~JobRunner();
+
+  // Sends the channel's start commands; call once after the channel opened.
+  void start();
+  // Runs the loop until it stops, is paused or aborted.
+  void run();
+  // One step of the loop; false when the loop stops here.
+  bool step();
+  void pause();  // the loop ends at its next step; run() again continues
+  // Continues after pause without looping: for callers that step the loop
+  // themselves (the job runner window from its timer).
+  void resume();
+  void abort();  // stops the job; nothing more is sent but the language's end text
+  // Sends the close commands; the caller then closes the channel.
+  void finish();
+
+  State state() const { return state_; }
+  bool finished() const { return finished_; }
+  bool aborted() const { return aborted_; }
+  bool running() const { return running_; }
+  int records_sent() const { return records_sent_; }
+  const LanguageTraits& language() const { return language_; }
+  int print_mode() const { return mode_; }
+  // The job's copy of the label: the last record's values, the serial
+  // numbers advanced by what was printed.
+  const Label& label() const { return label_; }
+  int status_attempts() const { return attempts_; }
+  // Every record was sent (and the job was not aborted).
+  bool completed() const { return finished_ && !aborted_ && last_record_done_; }
+
+ private:
+  void compose_and_send_first_pass();
+  void send_pass(bool repeat);
+  void advance_serials();
+  bool status_ready();
+  bool is_serial_port() const;
+
+  Label label_;
+  const KeyedRecordFile& config_;
+  std::unique_ptr<RecordSource> records_;
+  OutputSink& out_;
+  JobSettings settings_;
+  JobObserver* observer_;
+  JobObserver quiet_;
+  std::unique_ptr<Generator> generator_;
+  JobGeometry geometry_;
+  std::unique_ptr<GeneratorContext> context_;
+  std::vector<int> inputs_;
+
+  State state_ = kCompose;
+  State next_state_ = kCompose;
+  bool running_ = false;
+  bool finished_ = false;
+  bool aborted_ = false;
+  bool last_record_done_ = false;
+  const LanguageTraits& language_;
+  int mode_ = 0;
+  PassPlan plan_;
+  std::size_t taken_ = 0;
+  int records_sent_ = 0;
+  int passes_done_ = 0;
+  int attempts_ = 0;
+  int blanks_ = 0;
+  int labels_of_record_ = 0;
+};
+
+}  // namespace lbl

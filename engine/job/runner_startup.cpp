@@ -1,0 +1,102 @@
+#include "job/runner_startup.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "text/big5.h"
+#include "config/keyed_record_file.h"
+#include "model/label_file.h"
+#include "i18n/string_table.h"
+#include "text/text_util.h"
+
+namespace lbl {
+
+namespace fs = std::filesystem;
+
+std::optional<RunnerPaths> join_arguments(const std::vector<std::string>& args,
+                                          const std::function<bool(const std::string&)>& exists) {
+  std::size_t next = 0;
+  auto take_path = [&]() {
+    std::string path = args[next++];
+    while (!exists(path) && next < args.size()) path += " " + args[next++];
+    return path;
+  };
+  if (args.size() < 2) return std::nullopt;
+  RunnerPaths paths;
+  paths.label = take_path();
+  if (next >= args.size()) return std::nullopt;
+  paths.records = take_path();
+  return paths;
+}
+
+std::vector<std::string> read_lines(const fs::path& path, bool* opened) {
+  std::ifstream in(path, std::ios::binary);
+  if (opened) *opened = static_cast<bool>(in);
+  std::vector<std::string> lines;
+  if (!in) return lines;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for_each_line(text, [&](std::string_view line) { lines.emplace_back(line); });
+  return lines;
+}
+
+std::optional<RunnerPaths> read_runner_cfg(const fs::path& path) {
+  bool opened = false;
+  std::vector<std::string> lines = read_lines(path, &opened);
+  if (!opened || lines.size() < 2) return std::nullopt;
+  return RunnerPaths{lines[0], lines[1]};
+}
+
+std::string header_name_for_path(const std::string& label_path) {
+  constexpr std::size_t kNameBytes = sizeof(LabelHeader::name) - 1;
+  std::string big5 = utf8_to_big5(label_path);
+  if (big5.size() <= kNameBytes) return big5;
+  std::string file_name = utf8_to_big5(fs::path(label_path).filename().string());
+  return std::string(cut_to_bytes(file_name, kNameBytes));
+}
+
+std::optional<StartupFailure> start_up_runner(const std::vector<std::string>& args, const std::string& cfg_name,
+                                              RunnerModel& model, const std::function<void(int)>& progress) {
+  auto report = [&](int step) {
+    if (progress) progress(step);
+  };
+  report(0);
+  std::error_code ec;
+  model.program_directory = fs::current_path(ec);
+  model.config_path = "vardel.doc";
+  report(2);
+
+  model.language_offset = language_offset(model.config_path);
+  report(4);
+
+  std::optional<RunnerPaths> paths =
+      args.empty() ? read_runner_cfg(cfg_name)
+                   : join_arguments(args, [](const std::string& p) {
+                       std::error_code e;
+                       return fs::exists(p, e);
+                     });
+  if (!paths) return StartupFailure{kMsgNoDataFile, {}};
+  model.label_path = paths->label;
+  model.record_path = paths->records;
+
+  report(6);
+  int result = read_label_file(model.label_path, model.config_path, "BP-PRINT.LST", model.label);
+  switch (result) {
+    case kLabelCannotOpen: return StartupFailure{kMsgLabelCannotOpen, model.label_path};
+    case kLabelNotALabel: return StartupFailure{kMsgLabelMismatch, model.label_path};
+    case kLabelUnsupported: return StartupFailure{kMsgLabelUnsupported, model.label_path};
+    default: break;
+  }
+
+  report(7);
+  model.inputs = input_list(model.label.objects, model.label.count);
+  report(9);
+
+  // The engine takes the program directory from the model; the header keeps
+  // a copy (cut on a character boundary if it is longer than its field).
+  set_field(model.label.header.directory, utf8_to_big5(model.program_directory.string()));
+  set_field(model.label.header.name, header_name_for_path(model.label_path));
+  report(10);
+  return std::nullopt;
+}
+
+}  // namespace lbl

@@ -1,0 +1,70 @@
+#pragma once
+// Start-up of the file-driven print runner: the command line or its .cfg
+// file, the language and the label, as engine logic that the start window
+// only shows.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/label_model.h"
+
+namespace lbl {
+
+// Message numbers of the start-up.
+enum RunnerMessage : int {
+  kMsgNoDataFile = 418,        // no data file name given
+  kMsgLabelCannotOpen = 419,   // label file cannot be opened
+  kMsgLabelMismatch = 420,     // label file data not correct
+  kMsgLabelUnsupported = 421,  // model not in the model list
+};
+
+struct RunnerPaths {
+  std::string label;
+  std::string records;
+  bool operator==(const RunnerPaths&) const = default;
+};
+
+// Paths may contain blanks and arrive split into several arguments: the label
+// path starts as argument 1 and takes in the next arguments while no file of
+// that name exists; the record path is built the same way from the rest. None
+// when no argument is left for the record path.
+std::optional<RunnerPaths> join_arguments(const std::vector<std::string>& args,
+                                          const std::function<bool(const std::string&)>& exists);
+
+// The runner's .cfg file: line 1 the label path, line 2 the record path.
+std::optional<RunnerPaths> read_runner_cfg(const std::filesystem::path& path);
+
+// Lines of a text file as a list: LF or CR LF ends a line; a last line
+// without a line end counts.
+std::vector<std::string> read_lines(const std::filesystem::path& path, bool* opened = nullptr);
+
+// Everything the start window holds for the run.
+struct RunnerModel {
+  std::filesystem::path config_path = "vardel.doc";
+  std::filesystem::path program_directory;
+  std::string label_path;
+  std::string record_path;
+  Label label;
+  std::vector<int> inputs;
+  int language_offset = 0;
+};
+
+struct StartupFailure {
+  int message;           // kMsg…
+  std::string argument;  // the label path for 419 to 421
+};
+
+// Steps 1 to 6 of the start-up. progress receives 0 to 10. The program
+// directory is the current directory; cfg_name is the runner's .cfg file,
+// read there when args is empty.
+std::optional<StartupFailure> start_up_runner(const std::vector<std::string>& args, const std::string& cfg_name,
+                                              RunnerModel& model, const std::function<void(int)>& progress = {});
+
+// What goes into LabelHeader.name for a label path: the path when it fits in
+// 29 bytes, else its file name part, cut to 29 bytes on a character boundary.
+std::string header_name_for_path(const std::string& label_path);
+
+}  // namespace lbl

@@ -1,0 +1,55 @@
+#include "languages/language_registry.h"
+
+#include <array>
+
+#include "config/printer_type.h"
+#include "languages/tspl/tspl_generator.h"
+#include "languages/zpl/zpl_generator.h"
+
+namespace lbl {
+
+namespace {
+
+template <typename G>
+std::unique_ptr<Generator> create() {
+  return std::make_unique<G>();
+}
+
+using enum DataFileCoding;
+
+// code, name, generator, line end on ports, status query, status holds the
+// job, abort text, through the driver, data file coding. Languages without a
+// generator yet keep the traits the job runner already honours for them.
+constexpr std::array kLanguages{
+    LanguageTraits{0, "parenthesised", nullptr, "\r\n", true, true, "", false, kUnchanged},
+    LanguageTraits{1, "DPL", nullptr, "\r\n", true, true, "", false, kUnchanged},
+    LanguageTraits{2, "printer driver", nullptr, "", false, true, "", true, kUnchanged},
+    LanguageTraits{3, "IPL", nullptr, "", true, true, "", false, kUnchanged},
+    LanguageTraits{4, "EPL", nullptr, "\n", true, true, "", false, kUnchanged},
+    LanguageTraits{5, "semicolon", nullptr, "", true, true, "", false, kUnchanged},
+    LanguageTraits{6, "SBPL", nullptr, "", false, true, "", false, kUnchanged},
+    LanguageTraits{7, "TPCL", nullptr, "", true, true, "", false, kControlsEscaped},
+    LanguageTraits{8, "semicolon, second form", nullptr, "", true, true, "", false, kUnchanged},
+    LanguageTraits{9, "ZPL", create<ZplGenerator>, "", true, true, "", false, kLineBreaksEscaped},
+    LanguageTraits{10, "TSPL", create<TsplGenerator>, "\r\n", true, true, "", false, kUnchanged},
+    LanguageTraits{11, "TPCL, second dialect", nullptr, "", false, true, "", false, kControlsEscaped},
+    LanguageTraits{12, "Easy Plug", nullptr, "", true, false, "#!P1", false, kUnchanged},
+};
+
+constexpr LanguageTraits kUnknownLanguage{-1, "unknown", nullptr, "", false, true, "", false, kUnchanged};
+
+}  // namespace
+
+std::span<const LanguageTraits> all_languages() { return kLanguages; }
+
+const LanguageTraits& language_traits(int code) {
+  for (const LanguageTraits& row : kLanguages)
+    if (row.code == code) return row;
+  return kUnknownLanguage;
+}
+
+const LanguageTraits& printer_type_language(const KeyedRecordFile& config, int printer_type) {
+  return language_traits(printer_type_kind(config, printer_type));
+}
+
+}  // namespace lbl

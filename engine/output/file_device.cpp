@@ -1,0 +1,53 @@
+#include "output/file_device.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace lbl {
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+class FileDevice final : public ChannelDevice {
+ public:
+  explicit FileDevice(FileHandle file) : file_(std::move(file)) {}
+
+  DeviceWrite write(std::string_view bytes) override {
+    DeviceWrite result;
+    if (!file_) return {0, "the file is closed"};
+    result.written = std::fwrite(bytes.data(), 1, bytes.size(), file_.get());
+    if (result.written != bytes.size()) result.error = std::strerror(errno);
+    return result;
+  }
+
+  // A full disk often shows only when the buffer is flushed: closing reports it.
+  std::string finish() override {
+    if (!file_) return {};
+    std::FILE* f = file_.release();
+    bool flushed = std::fflush(f) == 0;
+    int flush_errno = errno;
+    bool closed = std::fclose(f) == 0;
+    if (!flushed) return std::strerror(flush_errno);
+    if (!closed) return std::strerror(errno);
+    return {};
+  }
+
+ private:
+  FileHandle file_;
+};
+
+}  // namespace
+
+DeviceOpen open_file_device(const std::string& file_name) {
+  if (file_name.empty()) return DeviceOpen::failed("no file name");
+  FileHandle file(std::fopen(file_name.c_str(), "w+b"));
+  if (!file) return DeviceOpen::failed(std::strerror(errno));
+  return {std::make_unique<FileDevice>(std::move(file)), {}};
+}
+
+}  // namespace lbl

@@ -1,0 +1,54 @@
+#include "output/job_channel.h"
+
+#include "model/label_model.h"
+#include "output/output_channel.h"
+#include "config/ports_ini.h"
+#include "config/user_settings.h"
+
+namespace lbl {
+
+namespace {
+
+class OutputChannelJob : public JobChannel {
+ public:
+  bool open(const ChannelRequest& request) { return channel_.open(request); }
+  const std::string& name() const { return channel_.name(); }
+  bool write_text(std::string_view text) override { return channel_.write_text(text); }
+  bool write_byte(std::uint8_t byte) override { return channel_.write_byte(byte); }
+  int read_byte() override { return channel_.read_byte(); }
+  int bytes_waiting() override { return channel_.bytes_waiting(); }
+  bool wait_for_input(int ms) override { return channel_.wait_for_input(ms); }
+  bool close() override { return channel_.close(); }
+  std::optional<std::string> take_write_failure() override {
+    std::optional<WriteFailure> failure = channel_.take_write_failure();
+    if (!failure) return std::nullopt;
+    return failure->describe();
+  }
+
+ private:
+  OutputChannel channel_;
+};
+
+}  // namespace
+
+std::string job_port_name(int port) { return std::string(port_name(port)); }
+
+JobChannelOpen open_job_channel(const JobChannelRequest& request) {
+  ChannelRequest channel_request;
+  channel_request.port = request.port;
+  channel_request.file_name = request.file_name;
+  channel_request.suite_directory = request.program_directory;
+  channel_request.serial = read_serial_settings(request.program_directory / "com_port.set");
+  if (request.port == kPortLocalLan) {
+    channel_request.printer_entry = read_local_printer(request.program_directory / "LocalPrn.ini");
+    channel_request.document_suffix = request.document_suffix;
+  }
+  auto channel = std::make_unique<OutputChannelJob>();
+  JobChannelOpen result;
+  const bool opened = channel->open(channel_request);
+  result.name = channel->name();
+  if (opened) result.channel = std::move(channel);
+  return result;
+}
+
+}  // namespace lbl

@@ -1,0 +1,39 @@
+#include "output/spooler_queues.h"
+
+#include <cstring>
+
+namespace lbl {
+
+std::string spooler_queue_name(std::string_view entry) {
+  std::size_t on = entry.find(" on");
+  if (on != std::string_view::npos) return std::string(entry.substr(0, on));
+  std::size_t backslash = entry.rfind('\\');
+  if (backslash != std::string_view::npos) return std::string(entry.substr(backslash + 1));
+  return std::string(entry);
+}
+
+DestList all_destinations() {
+  cups_dest_t* dests = nullptr;
+  int count = cupsGetDests(&dests);
+  return DestList(dests, DestListDeleter{count});
+}
+
+const cups_dest_t* find_destination(const DestList& list, const char* name) {
+  return cupsGetDest(name, nullptr, list.get_deleter().count, list.get());
+}
+
+std::string default_spooler_queue() {
+  DestList list = all_destinations();
+  const cups_dest_t* dest = find_destination(list, nullptr);
+  return dest ? dest->name : std::string();
+}
+
+bool spooler_queue_printing(const std::string& queue) {
+  DestList list = all_destinations();
+  const cups_dest_t* dest = find_destination(list, queue.empty() ? nullptr : queue.c_str());
+  if (!dest) return false;
+  const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+  return state && std::strcmp(state, "4") == 0;
+}
+
+}  // namespace lbl
