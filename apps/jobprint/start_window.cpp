@@ -9,7 +9,6 @@
 namespace lbl {
 
 namespace {
-constexpr int kCaption = 398;  // "程式啟動中....."
 }
 
 StartWindow::StartWindow(QWidget* parent) : QWidget(parent), strings_(StringTable::load("jobprint")) {
@@ -31,7 +30,7 @@ bool StartWindow::run(const std::vector<std::string>& args, RunnerModel& model) 
   std::optional<StartupFailure> failure = start_up_runner(args, "jobprint.cfg", model, [&](int step) {
     if (step == 4) {
       strings_.set_offset(model.language_offset);
-      setWindowTitle(strings_.text(kCaption));
+      setWindowTitle(strings_.text(kTextStartCaption));
     }
     progress_->setValue(step);
     QCoreApplication::processEvents();

@@ -45,13 +45,13 @@ DeleteFilesDialog::DeleteFilesDialog(const std::filesystem::path& directory, con
   layout->addLayout(button_row({hints_}, {delete_, close_}));
 
   browser_->set_texts(strings_, hints_);
-  name_label_->setText(strings_.text(336));
-  delete_->setText(strings_.text(337));
-  close_->setText(strings_.text(119));
-  hints_->setText(strings_.text(115));
-  hints_->setToolTip(strings_.text(116));
-  hints_->set_hint(delete_, strings_.text(338));
-  hints_->set_hint(name_, strings_.text(110));
+  name_label_->setText(strings_.text(kTextToDelete));
+  delete_->setText(strings_.text(kTextDelete));
+  close_->setText(strings_.text(kTextCancel));
+  hints_->setText(strings_.text(kTextHints));
+  hints_->setToolTip(strings_.text(kHintHints));
+  hints_->set_hint(delete_, strings_.text(kHintDelete));
+  hints_->set_hint(name_, strings_.text(kHintFileName));
 
   connect(browser_, &FileBrowser::file_selected, this, &DeleteFilesDialog::show_file);
   connect(delete_, &QPushButton::clicked, this, &DeleteFilesDialog::delete_chosen);
@@ -75,12 +75,12 @@ void DeleteFilesDialog::show_file(const QString& path) {
   }
   preview_->set_image(image);
   PaperSize paper = paper_size_from_first_line(read_first_line(local));
-  status_->setText(format_message(strings_.text(126), {paper.width, paper.height}));
+  status_->setText(format_message(strings_.text(kTextPaperSize), {paper.width, paper.height}));
 }
 
 void DeleteFilesDialog::delete_chosen() {
   if (name_->text().isEmpty()) {
-    warn(this, strings_.text(kWarningTitle), strings_.text(128));
+    warn(this, strings_.text(kWarningTitle), strings_.text(kMsgNoFileName));
     return;
   }
   std::string path = save_as_name(QFile::encodeName(name_->text()).toStdString(),

@@ -137,15 +137,15 @@ QString FileBrowser::full_path(const QString& file_name) const {
 }
 
 void FileBrowser::set_texts(const StringTable& strings, HintToggle* hints) {
-  directories_label_->setText(strings.text(102));
-  drives_label_->setText(strings.text(104));
-  files_label_->setText(strings.text(106));
-  types_label_->setText(strings.text(108));
+  directories_label_->setText(strings.text(kTextDirectories));
+  drives_label_->setText(strings.text(kTextDrives));
+  files_label_->setText(strings.text(kTextFiles));
+  types_label_->setText(strings.text(kTextFileTypes));
   if (hints) {
-    hints->set_hint(directories_, strings.text(103));
-    hints->set_hint(drives_, strings.text(105));
-    hints->set_hint(files_, strings.text(107));
-    hints->set_hint(types_, strings.text(109));
+    hints->set_hint(directories_, strings.text(kHintDirectories));
+    hints->set_hint(drives_, strings.text(kHintDrives));
+    hints->set_hint(files_, strings.text(kHintFiles));
+    hints->set_hint(types_, strings.text(kHintFileTypes));
   }
 }
 

@@ -80,18 +80,18 @@ FileOpenDialog::FileOpenDialog(const std::filesystem::path& preview_directory, c
 
 void FileOpenDialog::set_texts() {
   browser_->set_texts(strings_, hints_);
-  name_label_->setText(strings_.text(101));
-  full_view_->setText(strings_.text(111));
-  auto_search_->setText(strings_.text(113));
-  hints_->setText(strings_.text(115));
-  hints_->setToolTip(strings_.text(116));
-  open_->setText(strings_.text(118));
-  cancel_->setText(strings_.text(119));
-  hints_->set_hint(name_, strings_.text(110));
-  hints_->set_hint(full_view_, strings_.text(112));
-  hints_->set_hint(auto_search_, strings_.text(114));
-  hints_->set_hint(open_, strings_.text(117));
-  hints_->set_hint(cancel_, strings_.text(120));
+  name_label_->setText(strings_.text(kTextFileName));
+  full_view_->setText(strings_.text(kTextFullView));
+  auto_search_->setText(strings_.text(kTextAutoSearch));
+  hints_->setText(strings_.text(kTextHints));
+  hints_->setToolTip(strings_.text(kHintHints));
+  open_->setText(strings_.text(kTextOpen));
+  cancel_->setText(strings_.text(kTextCancel));
+  hints_->set_hint(name_, strings_.text(kHintFileName));
+  hints_->set_hint(full_view_, strings_.text(kHintFullView));
+  hints_->set_hint(auto_search_, strings_.text(kHintAutoSearch));
+  hints_->set_hint(open_, strings_.text(kHintOpen));
+  hints_->set_hint(cancel_, strings_.text(kHintCancel));
 }
 
 QString FileOpenDialog::name() const { return name_->text(); }
@@ -111,18 +111,18 @@ void FileOpenDialog::preview_file(const QString& path) {
   const QString file_name = QFileInfo(path).fileName();
   switch (source) {
     case PreviewSource::kBitmap:
-      if (!image.load(path)) warn(this, strings_.text(kWarningTitle), strings_.format(124, file_name));
+      if (!image.load(path)) warn(this, strings_.text(kWarningTitle), strings_.format(kMsgPictureCannotOpen, file_name));
       break;
     case PreviewSource::kPcx:
     case PreviewSource::kEto:
       if (!draw_picture_preview(source, preview_directory_, path)) {
         preview_->clear();
         status_->clear();
-        warn(this, strings_.text(kWarningTitle), strings_.format(124, file_name));
+        warn(this, strings_.text(kWarningTitle), strings_.format(kMsgPictureCannotOpen, file_name));
         return;
       }
       if (!image.load(preview_bitmap_path(preview_directory_), "BMP"))
-        warn(this, strings_.text(kWarningTitle), strings_.format(124, QString::fromUtf8(kPreviewBitmapName)));
+        warn(this, strings_.text(kWarningTitle), strings_.format(kMsgPictureCannotOpen, QString::fromUtf8(kPreviewBitmapName)));
       break;
     case PreviewSource::kLabelBitmap:
       image.load(QFile::decodeName(label_preview_name(local).c_str()), "BMP");
@@ -133,17 +133,17 @@ void FileOpenDialog::preview_file(const QString& path) {
   preview_->set_image(image);
   if (lbl::picture_kind(local)) {
     status_->setText(image.isNull() ? QString()
-                                    : format_message(strings_.text(125), {static_cast<long long>(image.width()),
+                                    : format_message(strings_.text(kTextPictureSize), {static_cast<long long>(image.width()),
                                                                           static_cast<long long>(image.height())}));
   } else {
     PaperSize paper = paper_size_from_first_line(read_first_line(local));
-    status_->setText(format_message(strings_.text(126), {paper.width, paper.height}));
+    status_->setText(format_message(strings_.text(kTextPaperSize), {paper.width, paper.height}));
   }
 }
 
 void FileOpenDialog::choose() {
   if (name_->text().isEmpty()) {
-    warn(this, strings_.text(kWarningTitle), strings_.text(128));
+    warn(this, strings_.text(kWarningTitle), strings_.text(kMsgNoFileName));
     return;
   }
   auto_timer_->stop();
@@ -157,7 +157,7 @@ void FileOpenDialog::toggle_auto_search() {
     auto_timer_->start();
   }
   const bool on = auto_timer_->isActive();
-  auto_search_->setText(strings_.text(on ? 121 : 113));
+  auto_search_->setText(strings_.text(on ? kTextSearching : kTextAutoSearch));
   auto_search_->setStyleSheet(on ? QStringLiteral("color: blue;") : QString());
 }
 
@@ -171,7 +171,7 @@ void FileOpenDialog::auto_search_tick() {
   auto_timer_->stop();
   browser_->select_file(next);
   if (next + 1 >= browser_->files().size()) {
-    auto_search_->setText(strings_.text(113));
+    auto_search_->setText(strings_.text(kTextAutoSearch));
     auto_search_->setStyleSheet(QString());
     return;
   }
@@ -187,11 +187,11 @@ void FileOpenDialog::show_full_view() {
   std::optional<EtoHeaderLine> eto;
   if (preview_source(local) == PreviewSource::kEto) eto = eto_header_line(read_first_line(local));
   if (eto) {
-    caption = format_message(strings_.text(122), {file_name, QString::fromStdString(eto->model),
+    caption = format_message(strings_.text(kTextLabelStatus), {file_name, QString::fromStdString(eto->model),
                                                   static_cast<long long>(eto->width_mm),
                                                   static_cast<long long>(eto->height_mm)});
   } else {
-    caption = format_message(strings_.text(123), {file_name, static_cast<long long>(image.width()),
+    caption = format_message(strings_.text(kTextPictureStatus), {file_name, static_cast<long long>(image.width()),
                                                   static_cast<long long>(image.height())});
   }
   // The maximized view covers the dialog; hiding a dialog would end its

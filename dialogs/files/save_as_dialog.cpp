@@ -40,12 +40,12 @@ SaveAsDialog::SaveAsDialog(const std::filesystem::path& directory, const QString
   layout->addLayout(button_row({hints_}, {save_, cancel_}));
 
   browser_->set_texts(strings_, hints_);
-  name_label_->setText(strings_.text(334));
-  save_->setText(strings_.text(300));
-  cancel_->setText(strings_.text(119));
-  hints_->setText(strings_.text(115));
-  hints_->setToolTip(strings_.text(116));
-  hints_->set_hint(name_, strings_.text(335));
+  name_label_->setText(strings_.text(kTextSaveAs));
+  save_->setText(strings_.text(kTextSave));
+  cancel_->setText(strings_.text(kTextCancel));
+  hints_->setText(strings_.text(kTextHints));
+  hints_->setToolTip(strings_.text(kHintHints));
+  hints_->set_hint(name_, strings_.text(kHintSaveAs));
 
   connect(browser_, &FileBrowser::file_selected, this,
           [this](const QString& path) { name_->setText(QFileInfo(path).fileName()); });
@@ -65,7 +65,7 @@ void SaveAsDialog::set_confirm_text(const QString& text) { save_->setText(text);
 
 void SaveAsDialog::confirm() {
   if (name_->text().isEmpty()) {
-    warn(this, strings_.text(kWarningTitle), strings_.text(128));
+    warn(this, strings_.text(kWarningTitle), strings_.text(kMsgNoFileName));
     return;
   }
   std::string joined = save_as_name(QFile::encodeName(name_->text()).toStdString(),
@@ -79,7 +79,7 @@ std::optional<std::string> ask_output_file(QWidget* parent, const std::filesyste
   StringTable strings = StringTable::load("lblkit");
   strings.set_offset(language_offset);
   SaveAsDialog dialog(program_directory, QStringLiteral("Save data To File"), QStringLiteral("sample.dat"),
-                      strings.text(213), language_offset, parent);
+                      strings.text(kTextSaveDataFilter), language_offset, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return QFile::encodeName(dialog.name()).toStdString();
 }

@@ -25,18 +25,6 @@ namespace lbl {
 
 namespace {
 
-// Button captions and hints: the button's text number, its hint 13 further.
-constexpr int kFirstButtonText = 156;
-constexpr int kFirstButtonHint = 169;
-constexpr int kHintEditArea = 182;
-constexpr int kHintRecordList = 183;
-constexpr int kHintEntry = 184;
-constexpr int kHintBrowse = 185;
-constexpr int kTextOk = 144;
-constexpr int kTextCancel = 119;
-constexpr int kTextBrowse = 146;
-constexpr int kTextHints = 115;
-constexpr int kTextHintsHint = 116;
 
 std::string local_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -138,14 +126,14 @@ void RecordGridWindow::build() {
 
 void RecordGridWindow::set_texts() {
   for (int b = 0; b < kButtonCount; ++b) {
-    button(static_cast<Button>(b))->setText(strings_.text(kFirstButtonText + b));
-    hints_->set_hint(button(static_cast<Button>(b)), strings_.text(kFirstButtonHint + b));
+    button(static_cast<Button>(b))->setText(strings_.text(kTextFirstGridButton + b));
+    hints_->set_hint(button(static_cast<Button>(b)), strings_.text(kHintFirstGridButton + b));
   }
   panel_ok_->setText(strings_.text(kTextOk));
   panel_cancel_->setText(strings_.text(kTextCancel));
   browse_->setText(strings_.text(kTextBrowse));
   hints_->setText(strings_.text(kTextHints));
-  hints_->setToolTip(strings_.text(kTextHintsHint));
+  hints_->setToolTip(strings_.text(kHintHints));
   hints_->set_hint(edit_view_, strings_.text(kHintEditArea));
   hints_->set_hint(record_view_, strings_.text(kHintRecordList));
   hints_->set_hint(entry_, strings_.text(kHintEntry));

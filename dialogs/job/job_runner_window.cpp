@@ -119,7 +119,7 @@ bool JobRunnerWindow::open_channel() {
   if (!opened.channel) {
     outcome_ = JobOutcome::kChannelFailed;
     env_.warn(this, strings_.text(kWarningTitle),
-              strings_.format(214, QFile::decodeName(opened.name.c_str())));
+              strings_.format(kMsgChannelCannotOpen, QFile::decodeName(opened.name.c_str())));
     return false;
   }
   channel_ = std::move(opened.channel);
@@ -255,10 +255,10 @@ void JobRunnerWindow::finish_window() {
   else if (!delivered) outcome_ = JobOutcome::kOutputFailed;
   else outcome_ = runner_->completed() ? JobOutcome::kCompleted : JobOutcome::kAborted;
   if (!failed_printer_.empty()) {
-    env_.warn(this, strings_.text(kWarningTitle), strings_.format(214, QString::fromStdString(failed_printer_)));
+    env_.warn(this, strings_.text(kWarningTitle), strings_.format(kMsgChannelCannotOpen, QString::fromStdString(failed_printer_)));
   } else if (!delivered) {
     env_.warn(this, strings_.text(kWarningTitle),
-              strings_.format(214, QFile::decodeName(channel_name_.c_str())));
+              strings_.format(kMsgChannelCannotOpen, QFile::decodeName(channel_name_.c_str())));
   }
   QTimer::singleShot(2, this, [this] { done(QDialog::Accepted); });
 }

@@ -45,16 +45,6 @@ enum class JobOutcome {
   kOutputFailed,   // some output could not be delivered (message 214)
 };
 
-// String numbers of the window.
-enum JobWindowText : int {
-  kTextAbortButton = 208,      // "中斷(&Q)"
-  kTextPauseButton = 209,      // "暫停(&P)"
-  kTextContinueButton = 211,   // "繼續(&P)"
-  kTextDataBarHint = 192,      // "資料傳送的進度..."
-  kTextRecordsBarHint = 197,   // "筆數處理的進度..."
-  kTextSpoolerDocument = 215,  // what follows the printer's name in a spooler document's name
-};
-
 class JobRunnerWindow : public QDialog, private JobObserver {
   Q_OBJECT
  public:

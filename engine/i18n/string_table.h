@@ -9,6 +9,8 @@
 #include <QString>
 #include <filesystem>
 
+#include "i18n/string_ids.h"
+
 namespace lbl {
 
 class StringTable {
@@ -37,8 +39,5 @@ class StringTable {
 // section: "0" gives 0, "1" gives 400, anything else 800. The front ends use
 // a step of 200.
 int language_offset(const std::filesystem::path& config_path, int step = 400);
-
-// Number of the warning title, shared by every program.
-constexpr int kWarningTitle = 127;
 
 }  // namespace lbl

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/keyed_record_file.h"
+#include "i18n/string_ids.h"
 #include "job/pass_plan.h"
 #include "languages/common/generator.h"
 #include "languages/common/language.h"
@@ -19,13 +20,6 @@
 #include "values/date_time.h"
 
 namespace lbl {
-
-// Status line texts (string numbers).
-enum JobStatusText : int {
-  kStatusSending = 207,   // "目前狀態:資料傳送中..."
-  kStatusWaiting = 210,   // "目前狀態:等待回應碼中..."
-  kStatusPaused = 212,    // "目前狀態:暫停列印! 請按<繼續鈕>繼續列印"
-};
 
 class JobObserver {
  public:

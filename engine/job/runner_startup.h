@@ -9,17 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "i18n/string_ids.h"
 #include "model/label_model.h"
 
 namespace lbl {
-
-// Message numbers of the start-up.
-enum RunnerMessage : int {
-  kMsgNoDataFile = 418,        // no data file name given
-  kMsgLabelCannotOpen = 419,   // label file cannot be opened
-  kMsgLabelMismatch = 420,     // label file data not correct
-  kMsgLabelUnsupported = 421,  // model not in the model list
-};
 
 struct RunnerPaths {
   std::string label;

@@ -13,7 +13,7 @@ void reset_to_new_label(LabelHeader& header, SheetLayout& layout) {
 }
 
 bool is_input_object(const LabelObject& object) {
-  return object.link != kMultiLink && object.kind < 6 && object.date_time != 1 &&
+  return object.link != kMultiLink && !object.is_shape() && object.date_time != 1 &&
          object.data_kind != static_cast<int>(DataKind::Fixed);
 }
 

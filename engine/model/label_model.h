@@ -128,6 +128,18 @@ struct LabelObject {
   char font_name[24];
   char field_name[21];
   LinkItem items[kMaxLinkItems];
+
+  ObjectKind object_kind() const { return static_cast<ObjectKind>(kind); }
+  bool is(ObjectKind k) const { return kind == static_cast<std::int32_t>(k); }
+  bool is(DataKind k) const { return data_kind == static_cast<std::int32_t>(k); }
+  // Lines, bars and boxes (kinds from 6 on): drawn, never rendered.
+  bool is_shape() const { return kind >= 6; }
+  // Texts, PDF417 and barcodes (kinds 0 to 3): the kinds whose values the
+  // value rules (zero suppression, fixed length) shape.
+  bool is_coded_value() const { return kind <= static_cast<std::int32_t>(ObjectKind::Barcode); }
+  // Pictures and text blocks keep their top-left corner when turned; every
+  // other bitmap turns about the object's position.
+  bool keeps_corner_when_turned() const { return is(ObjectKind::Picture) || is(ObjectKind::TextBlock); }
 };
 
 static_assert(offsetof(LabelObject, link) == 0);

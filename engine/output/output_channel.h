@@ -25,17 +25,11 @@
 #include "model/label_model.h"
 #include "output/output_sink.h"
 #include "config/user_settings.h"
+#include "i18n/string_ids.h"
 
 namespace lbl {
 
 class StringTable;
-
-// Message 214: the output channel cannot be opened, with its name.
-constexpr int kMsgChannelCannotOpen = 214;
-// Text 215: what follows the printer name in the name of a spooler document.
-constexpr int kMsgSpoolerDocumentSuffix = 215;
-// Text 213: the filter of the FILE save dialog.
-constexpr int kMsgSaveDataFilter = 213;
 
 struct ChannelRequest {
   int port = kPortFile;                  // Port: 0 COM1 … 5 LOCAL LAN

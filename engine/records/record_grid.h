@@ -17,32 +17,10 @@
 
 #include "config/keyed_record_file.h"
 #include "model/label_model.h"
+#include "i18n/string_ids.h"
 #include "records/record_lines.h"
 
 namespace lbl {
-
-// String numbers of the record grid (plus the language offset).
-enum RecordGridText : int {
-  kTextMultiPrintCaption = 186,  // caption of the job runner in multi print
-  kTextSaveBackQuestion = 187,   // "是否需要回存檔案 ???"
-  kTextSaveBackTitle = 188,      // "訊息"
-  kTextRecordFileFilter = 189,   // "備存檔(*.NON)|*.non|本文檔(*.TXT)|*.txt|所有檔案(*.*)|*.*"
-  kTextLoadDialogCaption = 190,  // "載入檔名:"
-  kTextLoadDialogButton = 191,   // "載入(&O)"
-  kTextSaveFileName = 193,       // "存入檔案名稱:"
-  kTextLoadFileName = 194,       // "載入檔案名稱:"
-  kMsgRecordFileCannotOpen = 195,  // "檔 案 %s 開 啟 失 敗 !!…"
-  kMsgNotFound = 196,            // "資 料 找 不 到 !!…"
-  kTextFindBy = 198,             // "以欄位 <%s> 找到:"
-  kTextSinglePrintCaption = 199, // caption of the job runner in single print
-  kMsgFixedLength = 200,         // "欄位 %s 的資料長度必須為 %d Bytes !!…"
-  kTextSameNumberQuantity = 201, // "同號張數"
-  kTextPrintQuantity = 202,      // "列印張數"
-  kTextMarkColumn = 203,         // "註"
-  kTextSequenceColumn = 204,     // "序號"
-  kTextFieldNameColumn = 205,    // "欄位名稱"
-  kTextFieldValueColumn = 206,   // "欄位內容"
-};
 
 // What the file and find panel is doing.
 enum class GridPanelMode : int { kNone = 0, kFind = 1, kLoad = 2, kSave = 3 };

@@ -32,7 +32,7 @@ void resolve_links(LabelObject* objects, int count) {
   char buffer[sizeof(LabelObject::value) * 2];
   for (int i = 0; i < count; ++i) {
     LabelObject& o = objects[i];
-    if (o.kind > 3 || o.kind == static_cast<int>(ObjectKind::Pdf417) || o.link == kNoLink) continue;
+    if (!o.is_coded_value() || o.is(ObjectKind::Pdf417) || o.link == kNoLink) continue;
     if (o.link == kMultiLink) {
       std::size_t n = 0;
       int items = std::clamp(o.item_count, 0, kMaxLinkItems);
@@ -65,7 +65,7 @@ void resolve_links(LabelObject* objects, int count) {
 void prepare_value(const LabelObject& o, std::string& out) {
   out.assign(field_text(o.value));
 
-  if (o.zero_suppression == 1 && o.kind < 4) {
+  if (o.zero_suppression == 1 && o.is_coded_value()) {
     std::size_t start = 0, length = out.size();
     if (o.window_length > 0) {
       start = static_cast<std::size_t>(std::max(0, o.window_start));
@@ -75,11 +75,11 @@ void prepare_value(const LabelObject& o, std::string& out) {
     for (std::size_t i = start; i + 1 < end && out[i] == '0'; ++i) out[i] = ' ';
   }
 
-  bool template_applies = o.kind == 0 || (o.kind == 3 && o.font != 18 && o.font != 19);
+  bool template_applies = o.is(ObjectKind::PrinterText) || (o.is(ObjectKind::Barcode) && o.font != 18 && o.font != 19);
   if (template_applies && o.date_time == 0 && o.template_[0] != '\0')
     out = apply_edit_mask(out, field_text(o.template_), false);
 
-  if (o.length_rule == 1 && o.length > 0 && o.kind < 4 && o.kind != 1) {
+  if (o.length_rule == 1 && o.length > 0 && o.is_coded_value() && !o.is(ObjectKind::Pdf417)) {
     std::size_t length = static_cast<std::size_t>(o.length);
     if (out.size() > length) {
       // Never half a two-byte character: a blank takes its place.
@@ -89,7 +89,7 @@ void prepare_value(const LabelObject& o, std::string& out) {
     out.resize(length, ' ');
   }
 
-  if (o.length_rule == 2 && o.length > 0 && o.kind <= 3 && o.kind != 1) {
+  if (o.length_rule == 2 && o.length > 0 && o.is_coded_value() && !o.is(ObjectKind::Pdf417)) {
     if (o.length & 1) out.erase(0, out.find_first_not_of(' ') == std::string::npos ? out.size() : out.find_first_not_of(' '));
     if (o.length & 2) out.erase(std::remove(out.begin(), out.end(), ' '), out.end());
     if (o.length & 4) out.erase(out.find_last_not_of(' ') + 1);

@@ -39,7 +39,9 @@ int decide_print_mode(const LabelObject* objects, int count, const KeyedRecordFi
       std::string code = config.value(first, last, o.readable ? "BarC" : "BarD", o.font - kFirstBarcodeType);
       if (!code.empty() && code[0] == '-') return kProgramCounts;
     }
-    if (o.kind == 2 || o.kind == 4 || o.kind == 7 || o.kind == 8 || o.kind == 9) return kProgramCounts;
+    if (o.is(ObjectKind::WindowsText) || o.is(ObjectKind::Picture) || o.is(ObjectKind::Line) ||
+        o.is(ObjectKind::Bar) || o.is(ObjectKind::Box))
+      return kProgramCounts;
   }
   return any_serial ? kPrinterCounts : kNoSerials;
 }

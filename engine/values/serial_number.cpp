@@ -89,7 +89,9 @@ int sheet_position_offset(const SheetLayout& layout, int k, int j) {
 
 bool takes_sheet_offsets(const LabelObject& o) {
   if (!o.serial_on) return false;
-  if (o.kind != 0 && o.kind != 2 && o.kind != 3 && o.kind != 4) return false;
+  if (!o.is(ObjectKind::PrinterText) && !o.is(ObjectKind::WindowsText) && !o.is(ObjectKind::Barcode) &&
+      !o.is(ObjectKind::Picture))
+    return false;
   if (o.link == kMultiLink) return false;
   return !(o.link == kNoLink && o.data_kind == static_cast<int>(DataKind::Fixed));
 }

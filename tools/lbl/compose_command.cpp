@@ -22,7 +22,6 @@ namespace lbl::tool {
 namespace {
 
 constexpr const char* kUsage = "lbl compose LABEL RECORDS [--now YYYY-MM-DDTHH:MM:SS] [--suite DIR]";
-constexpr int kMsgRecordFileCannotOpen = 195;
 
 }  // namespace
 

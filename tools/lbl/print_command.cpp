@@ -24,7 +24,6 @@ namespace {
 constexpr const char* kUsage =
     "lbl print LABEL RECORDS [--out FILE | --port COM1|COM2|LPT1|LPT2 | --printer QUEUE] "
     "[--now YYYY-MM-DDTHH:MM:SS] [--suite DIR]";
-constexpr int kMsgRecordFileCannotOpen = 195;
 
 volatile std::sig_atomic_t interrupted = 0;
 extern "C" void on_interrupt(int) { interrupted = 1; }
@@ -128,7 +127,7 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
     if (request.port == kPortLocalLan && request.printer_entry.empty())
       request.printer_entry = read_local_printer(suite / "LocalPrn.ini");
     request.serial = read_serial_settings(suite / "com_port.set");
-    request.document_suffix = strings.text(kMsgSpoolerDocumentSuffix).toStdString();
+    request.document_suffix = strings.text(kTextSpoolerDocument).toStdString();
     if (!channel.open(request)) {
       print_message(strings, kMsgChannelCannotOpen, channel.name());
       return 1;
@@ -153,7 +152,7 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   backend.config_path = suite / "vardel.doc";
   backend.printer.printer = QString::fromStdString(printer);
   backend.printer.pdf_file = QFile::decodeName(out_file.c_str());
-  backend.printer.document_title = strings.text(kMsgSpoolerDocumentSuffix);
+  backend.printer.document_title = strings.text(kTextSpoolerDocument);
   backend.keep_going = [] { return !interrupted; };
   backend.failed_printer = &failed_printer;
   PrintSession session(label, *config, std::move(records), channel, suite_print_backends(label, *config, backend),

@@ -30,7 +30,6 @@ namespace {
 
 constexpr const char* kUsage =
     "lbl render LABEL [RECORDS] --png FILE [--record N] [--now YYYY-MM-DDTHH:MM:SS] [--suite DIR]";
-constexpr int kMsgRecordFileCannotOpen = 195;
 
 struct RenderRequest {
   std::string label_path;

@@ -30,7 +30,6 @@ JobGeometry set_up_job(const KeyedRecordFile& config, const LabelHeader& header,
   g.sheet_height_dots = g.pitch_down * down;
   g.sheet_height_hundredths = dots_to_hundredths(g.sheet_height_dots, g.dpi);
   g.gap_dots = mm_to_dots(header.gap, g.dpi);
-  g.setting7_dots = mm_to_dots(static_cast<float>(header.settings[7]), g.dpi);
   g.reverse_page = header.reverse_page;
   return g;
 }

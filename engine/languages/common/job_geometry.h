@@ -23,7 +23,6 @@ struct JobGeometry {
   int sheet_height_dots = 0;
   int sheet_height_hundredths = 0;
   int gap_dots = 0;
-  int setting7_dots = 0;
   int reverse_page = 0;
   int graphic_counter = 0;
   int first_free_graphic = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "languages/common/code128_plan.h"
+#include "languages/tspl/tspl_settings.h"
 #include "languages/common/conversions.h"
 #include "languages/common/graphics_coding.h"
 #include "languages/common/label_walk.h"
@@ -72,7 +73,7 @@ void send_bitmap(GeneratorContext& c, WalkedObject& w) {
   o.reverse = o.reverse ? 0 : 1;
   if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return;
   int x = o.x, y = o.y;
-  if (o.kind != 4 && o.kind != 5) {
+  if (!o.keeps_corner_when_turned()) {
     if (o.rotation == 1 || o.rotation == 2) x -= bitmap->width;
     if (o.rotation == 2 || o.rotation == 3) y -= bitmap->height;
   }
@@ -146,23 +147,21 @@ void send_barcode(GeneratorContext& c, WalkedObject& w) {
 
 void TsplGenerator::begin_job(GeneratorContext& c) {
   const LabelHeader& h = c.label.header;
+  const TsplSettings s = TsplSettings::from(h);
   const int dpi = c.geometry.dpi;
-  // Without a gap there is no gap offset either.
-  const int gap_offset_mm = h.gap == 0.0f ? 0 : h.settings[7];
   auto whole_dots_mm = [&](int mm_value) { return dots_to_mm(mm_to_dots(static_cast<float>(mm_value), dpi), dpi); };
   c.out.write_text("SIZE " + mm(c.geometry.sheet_width_mm) + " mm," + mm(c.geometry.sheet_height_mm) + " mm" +
-                   kLineEnd + "GAP " + mm(h.gap) + " mm," + mm(whole_dots_mm(gap_offset_mm)) + " mm" + kLineEnd);
-  if (h.settings[5] > 0)
-    c.out.write_text("BLINE " + mm(whole_dots_mm(h.settings[5])) + " mm," + mm(whole_dots_mm(h.settings[6])) + " mm" +
+                   kLineEnd + "GAP " + mm(h.gap) + " mm," + mm(whole_dots_mm(s.gap_offset_mm)) + " mm" + kLineEnd);
+  if (s.black_line_mm > 0)
+    c.out.write_text("BLINE " + mm(whole_dots_mm(s.black_line_mm)) + " mm," + mm(whole_dots_mm(s.black_line_offset_mm)) + " mm" +
                      kLineEnd);
-  if (h.settings[1] > 0) c.out.write_text("OFFSET " + mm(whole_dots_mm(h.settings[1])) + " mm" + kLineEnd);
-  c.out.write_text(format("SPEED %s%sDENSITY %d%sREFERENCE %d,%d%s", kSpeeds[std::clamp(h.settings[0], 0, 3)],
-                          kLineEnd, h.settings[2], kLineEnd, h.settings[3], h.settings[4], kLineEnd));
-  c.out.write_text(h.settings[8] < 1 ? format("SET CUTTER OFF%s", kLineEnd)
-                                     : format("SET CUTTER %d%s", h.settings[8], kLineEnd));
-  c.out.write_text(format("SET PEEL %s%s", h.settings[9] < 1 ? "OFF" : "ON", kLineEnd));
-  c.out.write_text(format("SET RIBBON %s%s", h.settings[10] != 0 ? "OFF" : "ON", kLineEnd));
-  if (h.settings[11] != 0) c.out.write_text(format("BACKUP %d%s", h.settings[11], kLineEnd));
+  if (s.offset_mm > 0) c.out.write_text("OFFSET " + mm(whole_dots_mm(s.offset_mm)) + " mm" + kLineEnd);
+  c.out.write_text(format("SPEED %s%sDENSITY %d%sREFERENCE %d,%d%s", kSpeeds[std::clamp(s.speed, 0, 3)], kLineEnd,
+                          s.density, kLineEnd, s.reference_x, s.reference_y, kLineEnd));
+  c.out.write_text(s.cutter < 1 ? format("SET CUTTER OFF%s", kLineEnd) : format("SET CUTTER %d%s", s.cutter, kLineEnd));
+  c.out.write_text(format("SET PEEL %s%s", s.peel < 1 ? "OFF" : "ON", kLineEnd));
+  c.out.write_text(format("SET RIBBON %s%s", s.ribbon_off != 0 ? "OFF" : "ON", kLineEnd));
+  if (s.backup != 0) c.out.write_text(format("BACKUP %d%s", s.backup, kLineEnd));
   c.out.write_text(format("DIRECTION %d%s", (h.direction == 0 || h.direction == 1) ? 1 : 0, kLineEnd));
 }
 
@@ -172,18 +171,18 @@ void TsplGenerator::emit_label(GeneratorContext& c) {
   c.geometry.graphic_counter = c.geometry.first_free_graphic;
   c.geometry.counter_number = 1;
   walk_sheet(c, [&](WalkedObject& w) {
-    switch (w.object.kind) {
-      case 2: case 4: case 5: send_bitmap(c, w); break;
-      case 0: send_text(c, w); break;
-      case 1: send_pdf417(c, w); break;
-      case 3: send_barcode(c, w); break;
-      case 7: {
+    switch (w.object.object_kind()) {
+      case ObjectKind::WindowsText: case ObjectKind::Picture: case ObjectKind::TextBlock: send_bitmap(c, w); break;
+      case ObjectKind::PrinterText: send_text(c, w); break;
+      case ObjectKind::Pdf417: send_pdf417(c, w); break;
+      case ObjectKind::Barcode: send_barcode(c, w); break;
+      case ObjectKind::Line: {
         const LabelObject& o = w.object;
         c.out.write_text(format("BAR %d,%d,%d,%d%s", o.x, o.y, o.width == 0 ? o.gap : o.width,
                                 o.height == 0 ? o.gap : o.height, kLineEnd));
         break;
       }
-      case 9: {
+      case ObjectKind::Box: {
         const LabelObject& o = w.object;
         c.out.write_text(format("BOX %d,%d,%d,%d,%d%s", o.x, o.y, o.x + o.width, o.y + o.height, o.gap, kLineEnd));
         break;
@@ -203,9 +202,9 @@ void TsplGenerator::emit_print(GeneratorContext& c, int quantity, int copies) {
 }
 
 bool TsplGenerator::sends_as_graphic(GeneratorContext& c, const LabelObject& o) {
-  switch (o.kind) {
-    case 2: case 4: case 5: return true;
-    case 3: return !printer_draws(c.type_value("BarD", o.font - 3), o);
+  switch (o.object_kind()) {
+    case ObjectKind::WindowsText: case ObjectKind::Picture: case ObjectKind::TextBlock: return true;
+    case ObjectKind::Barcode: return !printer_draws(c.type_value("BarD", o.font - 3), o);
     default: return false;
   }
 }

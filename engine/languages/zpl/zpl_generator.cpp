@@ -14,6 +14,7 @@
 #include "languages/zpl/zpl_barcode.h"
 #include "languages/zpl/zpl_field_data.h"
 #include "languages/zpl/zpl_graphics_coding.h"
+#include "languages/zpl/zpl_settings.h"
 #include "languages/zpl/zpl_status.h"
 
 namespace lbl {
@@ -116,10 +117,10 @@ bool ZplGenerator::printer_cannot_draw(const GeneratorContext& c, const LabelObj
 }
 
 int ZplGenerator::graphic_form(const GeneratorContext& c, const LabelObject& o) {
-  switch (o.kind) {
-    case 2: case 4: case 5: return kRender;
-    case 0: return o.reverse == 1 ? kReversedText : kNotAGraphic;
-    case 3: return printer_cannot_draw(c, o) ? kRender : kNotAGraphic;
+  switch (o.object_kind()) {
+    case ObjectKind::WindowsText: case ObjectKind::Picture: case ObjectKind::TextBlock: return kRender;
+    case ObjectKind::PrinterText: return o.reverse == 1 ? kReversedText : kNotAGraphic;
+    case ObjectKind::Barcode: return printer_cannot_draw(c, o) ? kRender : kNotAGraphic;
     default: return kNotAGraphic;
   }
 }
@@ -130,15 +131,14 @@ bool ZplGenerator::sends_as_graphic(GeneratorContext& c, const LabelObject& o) {
 
 void ZplGenerator::begin_job(GeneratorContext& c) {
   type_ = TypeData{};  // read again for the new job
-  const LabelHeader& h = c.label.header;
+  const ZplSettings s = ZplSettings::from(c.label.header);
   const std::string& le = c.geometry.line_end;
-  const int* s = h.settings;
   line_.clear();
   append_format(line_, "~JO%s", le.c_str());
   c.out.write_text(line_);
-  if (s[5] != 0) {
+  if (s.tear_off_adjust != 0) {
     line_.clear();
-    const long long adjust = s[5];
+    const long long adjust = s.tear_off_adjust;
     append_format(line_, "~TA%s%02lld%s", adjust < 0 ? "-" : "", adjust < 0 ? -adjust : adjust, le.c_str());
     c.out.write_text(line_);
   }
@@ -146,14 +146,15 @@ void ZplGenerator::begin_job(GeneratorContext& c) {
   append_format(line_, "^XA^EG^XZ%s", le.c_str());
   c.out.write_text(line_);
   line_.clear();
-  append_format(line_, "^XA%s^PMN%s^PR%c%s^MD%d%s^MT%c%s^MN%c%s", le.c_str(), le.c_str(), pick(kSpeeds, s[3]),
-                le.c_str(), s[6], le.c_str(), s[7] == 0 ? 'T' : 'D', le.c_str(), pick(kTracking, s[8]), le.c_str());
+  append_format(line_, "^XA%s^PMN%s^PR%c%s^MD%d%s^MT%c%s^MN%c%s", le.c_str(), le.c_str(), pick(kSpeeds, s.speed),
+                le.c_str(), s.darkness, le.c_str(), s.direct_thermal == 0 ? 'T' : 'D', le.c_str(),
+                pick(kTracking, s.media_tracking), le.c_str());
   c.out.write_text(line_);
   line_.clear();
-  const int media = std::clamp(s[4], 0, 4);
+  const int media = std::clamp(s.media_mode, 0, 4);
   if (media == 1)
     append_format(line_, "^MM%c,Y%s", 'P', le.c_str());
-  else if (media == 0 && s[5] != 0)
+  else if (media == 0 && s.tear_off_adjust != 0)
     append_format(line_, "^MM%c%s", 'T', le.c_str());
   else if (media == 0)
     append_format(line_, "^MMR%s", le.c_str());
@@ -175,7 +176,7 @@ void ZplGenerator::preload_graphics(GeneratorContext& c) {
     ObjectJobState& state = c.object_state[static_cast<std::size_t>(i)];
     if (!inside_label(original, g) || original.data_kind == static_cast<int>(DataKind::Reference)) continue;
     state.graphic_number = -1;
-    if (!fixed_data(original) || original.kind >= 6) continue;
+    if (!fixed_data(original) || original.is_shape()) continue;
     LabelObject o = as_printed(original, label.header, g);
     int form = graphic_form(c, o);
     if (form == kNotAGraphic) continue;
@@ -208,7 +209,7 @@ void ZplGenerator::store_label_graphics(GeneratorContext& c) {
   if (!any) return;
   walk_sheet(c, [&](WalkedObject& w) {
     LabelObject& o = w.object;
-    if (o.kind > 5 || fixed_data(o)) return;
+    if (o.is_shape() || fixed_data(o)) return;
     int form = graphic_form(c, o);
     if (form == kNotAGraphic) return;
     std::optional<Bitmap> bitmap = render_graphic(c, o, form);
@@ -227,7 +228,7 @@ void ZplGenerator::send_graphic_field(GeneratorContext& c, const LabelObject& o,
                                       const Stored& stored) {
   if (stored.number <= 0 || blank(value)) return;
   int x = o.x, y = o.y;
-  if (o.kind != 4 && o.kind != 5) {
+  if (!o.keeps_corner_when_turned()) {
     const bool odd = odd_direction(c.label.header);
     const int across = odd ? stored.height : stored.width;
     const int down = odd ? stored.width : stored.height;
@@ -327,9 +328,10 @@ void ZplGenerator::emit_label(GeneratorContext& c) {
   const Label& label = c.label;
   JobGeometry& g = c.geometry;
   const std::string& le = g.line_end;
+  const ZplSettings settings = ZplSettings::from(label.header);
   line_.clear();
-  append_format(line_, "^XA%s^LL%d^FS%s^LH%d,%d^FS%s", le.c_str(), g.sheet_height_dots, le.c_str(),
-                label.header.settings[0], label.header.settings[1], le.c_str());
+  append_format(line_, "^XA%s^LL%d^FS%s^LH%d,%d^FS%s", le.c_str(), g.sheet_height_dots, le.c_str(), settings.home_x,
+                settings.home_y, le.c_str());
   // Everything after ^LRY prints reversed against what is under it; the
   // filled box of emit_print then turns the whole sheet over.
   if (label.header.reverse_page) append_format(line_, "^LRY^FS%s", le.c_str());
@@ -349,10 +351,10 @@ void ZplGenerator::emit_label(GeneratorContext& c) {
       if (slot < per_label_.size()) send_graphic_field(c, o, w.value, per_label_[slot]);
       return;
     }
-    switch (o.kind) {
-      case 0: send_text(c, o, w.value, w.counter_step); break;
-      case 1: case 3: send_barcode(c, o, w.value, w.counter_step); break;
-      case 7:
+    switch (o.object_kind()) {
+      case ObjectKind::PrinterText: send_text(c, o, w.value, w.counter_step); break;
+      case ObjectKind::Pdf417: case ObjectKind::Barcode: send_barcode(c, o, w.value, w.counter_step); break;
+      case ObjectKind::Line:
         line_.clear();
         if (o.width == 0 && o.height != 0)
           append_format(line_, "^FO%d,%d^GB0,%d,%d^FS%s", o.x, o.y, o.height, o.gap, le.c_str());
@@ -360,7 +362,7 @@ void ZplGenerator::emit_label(GeneratorContext& c) {
           append_format(line_, "^FO%d,%d^GB%d,0,%d^FS%s", o.x, o.y, o.width, o.gap, le.c_str());
         if (!line_.empty()) c.out.write_text(line_);  // a slanting line sends nothing
         break;
-      case 9:
+      case ObjectKind::Box:
         line_.clear();
         append_format(line_, "^FO%d,%d^GB%d,%d,%d^FS%s", o.x, o.y, o.width, o.height, o.gap, le.c_str());
         c.out.write_text(line_);
@@ -379,8 +381,9 @@ void ZplGenerator::emit_print(GeneratorContext& c, int quantity, int copies) {
     append_format(line_, "^FO0,0^GB%d,%d,%d^FS%s^LRN^FS%s", g.sheet_width_dots, g.sheet_height_dots,
                   g.sheet_height_dots, le.c_str(), le.c_str());
   append_format(line_, "^PO%c^FS%s", (h.direction == 2 || h.direction == 3) ? 'I' : 'N', le.c_str());
-  append_format(line_, "^PQ%d,%d,%d,Y^FS%s", quantity, h.settings[2], copies < 1 ? 1 : copies, le.c_str());
-  if (h.settings[9] == 0) append_format(line_, "^XB^FS%s", le.c_str());
+  const ZplSettings s = ZplSettings::from(h);
+  append_format(line_, "^PQ%d,%d,%d,Y^FS%s", quantity, s.pause_count, copies < 1 ? 1 : copies, le.c_str());
+  if (s.backfeed == 0) append_format(line_, "^XB^FS%s", le.c_str());
   append_format(line_, "^XZ%s", le.c_str());
   c.out.write_text(line_);
 }

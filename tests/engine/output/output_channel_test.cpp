@@ -132,8 +132,8 @@ TEST(OutputChannel, OpenFailureMessageInEveryLanguage) {
     EXPECT_EQ(channel_open_failure_message(strings, channel), text) << offset;
   }
   strings.set_offset(0);
-  EXPECT_EQ(strings.text(kMsgSpoolerDocumentSuffix), QStringLiteral("Tagora列印..."));
-  EXPECT_EQ(strings.text(kMsgSaveDataFilter), QStringLiteral("儲存範例檔(*.dat)|*.dat"));
+  EXPECT_EQ(strings.text(kTextSpoolerDocument), QStringLiteral("Tagora列印..."));
+  EXPECT_EQ(strings.text(kTextSaveDataFilter), QStringLiteral("儲存範例檔(*.dat)|*.dat"));
 }
 
 // A printer device without a status register (not ppdev) is opened for
