@@ -21,28 +21,15 @@ namespace lbl::tool {
 
 namespace {
 
-constexpr const char* kUsage = "lbl compose LABEL RECORDS [--now YYYY-MM-DDTHH:MM:SS] [--suite DIR]";
-
 }  // namespace
 
 int compose_command(const Args& args, const std::filesystem::path& default_suite) {
-  std::filesystem::path suite = default_suite;
-  std::vector<std::string> paths;
-  LocalTime now = system_local_time();
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--suite" && i + 1 < args.size()) {
-      suite = args[++i];
-    } else if (args[i] == "--now" && i + 1 < args.size()) {
-      auto parsed = parse_iso_time(args[++i]);
-      if (!parsed) return usage(kUsage);
-      now = *parsed;
-    } else if (!args[i].starts_with("--")) {
-      paths.push_back(args[i]);
-    } else {
-      return usage(kUsage);
-    }
-  }
-  if (paths.size() != 2) return usage(kUsage);
+  std::optional<CommandLine> line = CommandLine::parse(args, {"suite", "now"});
+  if (!line || line->positional.size() != 2) return usage("compose");
+  const std::optional<LocalTime> now = line->now();
+  if (!now) return usage("compose");
+  const std::filesystem::path suite = line->suite(default_suite);
+  const std::vector<std::string>& paths = line->positional;
 
   LoadedLabel loaded;
   if (!load_label(paths[0], suite, loaded)) return 1;
@@ -69,7 +56,7 @@ int compose_command(const Args& args, const std::filesystem::path& default_suite
     if (int cut = store_record_values(label.objects, inputs, record.values); cut > 0)
       std::fprintf(stderr, "lbl compose: record %zu: %d value(s) longer than %zu bytes were cut\n", r + 1, cut,
                    kMaxValueBytes);
-    refresh_dates(label.objects, label.count, now);
+    refresh_dates(label.objects, label.count, *now);
     resolve_links(label.objects, label.count);
 
     // A record with no labels to print sends nothing.

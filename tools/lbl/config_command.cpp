@@ -12,8 +12,6 @@ namespace lbl::tool {
 
 namespace {
 
-constexpr const char* kUsage = "lbl config build SRC OUT | lbl config model-list SRC OUT | lbl config dump FILE";
-
 int fail(const std::string& message) {
   std::fprintf(stderr, "lbl config: %s\n", message.c_str());
   return 1;
@@ -48,7 +46,7 @@ int config_command(const Args& args) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
   }
-  return usage(kUsage);
+  return usage("config");
 }
 
 }  // namespace lbl::tool

@@ -14,20 +14,36 @@
 
 #include "tools/lbl/commands.h"
 
-namespace lbl::tool {
+namespace {
 
-int usage(const char* text) {
-  std::fprintf(stderr, "usage: %s\n", text);
-  return 2;
+struct Command {
+  std::string_view name;
+  int (*run)(const lbl::tool::Args& args, const std::filesystem::path& default_suite);
+  bool draws;  // renders text, so needs a QGuiApplication
+};
+
+int config(const lbl::tool::Args& args, const std::filesystem::path&) { return lbl::tool::config_command(args); }
+
+constexpr Command kCommands[] = {
+    {"show", lbl::tool::show_command, false},     {"compose", lbl::tool::compose_command, false},
+    {"print", lbl::tool::print_command, true},    {"render", lbl::tool::render_command, true},
+    {"config", config, false},
+};
+
+const Command* find_command(std::string_view name) {
+  for (const Command& command : kCommands)
+    if (command.name == name) return &command;
+  return nullptr;
 }
 
-}  // namespace lbl::tool
+}  // namespace
 
 int main(int argc, char** argv) {
+  const Command* command = argc > 1 ? find_command(argv[1]) : nullptr;
   // Rendering draws text and needs a GUI application (printing renders what
   // the printer cannot draw); without a display it runs on the offscreen
   // platform.
-  bool gui = argc > 1 && (std::string_view(argv[1]) == "render" || std::string_view(argv[1]) == "print");
+  const bool gui = command && command->draws;
   if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -39,20 +55,7 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<QCoreApplication> app =
       gui ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
-  lbl::tool::Args args(argv + 1, argv + argc);
-  const char* kUsage =
-      "lbl show LABEL [--suite DIR] | lbl compose LABEL RECORDS [--now YYYY-MM-DDTHH:MM:SS] [--suite DIR] | "
-      "lbl print LABEL RECORDS [--out FILE | --port COM1|COM2|LPT1|LPT2 | --printer QUEUE] [--now …] [--suite DIR] | "
-      "lbl render LABEL [RECORDS] --png FILE [--record N] [--now YYYY-MM-DDTHH:MM:SS] [--suite DIR] | "
-      "lbl config build SRC OUT | lbl config model-list SRC OUT | lbl config dump FILE";
-  if (args.empty()) return lbl::tool::usage(kUsage);
-  std::string command = args.front();
-  args.erase(args.begin());
-  std::filesystem::path suite = QCoreApplication::applicationDirPath().toStdString();
-  if (command == "show") return lbl::tool::show_command(args, suite);
-  if (command == "print") return lbl::tool::print_command(args, suite);
-  if (command == "compose") return lbl::tool::compose_command(args, suite);
-  if (command == "config") return lbl::tool::config_command(args);
-  if (command == "render") return lbl::tool::render_command(args, suite);
-  return lbl::tool::usage(kUsage);
+  if (!command) return lbl::tool::usage("");
+  const lbl::tool::Args args(argv + 2, argv + argc);
+  return command->run(args, QCoreApplication::applicationDirPath().toStdString());
 }

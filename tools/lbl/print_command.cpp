@@ -21,9 +21,6 @@ namespace lbl::tool {
 
 namespace {
 
-constexpr const char* kUsage =
-    "lbl print LABEL RECORDS [--out FILE | --port COM1|COM2|LPT1|LPT2 | --printer QUEUE] "
-    "[--now YYYY-MM-DDTHH:MM:SS] [--suite DIR]";
 
 volatile std::sig_atomic_t interrupted = 0;
 extern "C" void on_interrupt(int) { interrupted = 1; }
@@ -65,28 +62,15 @@ class TerminalProgress : public JobObserver {
 }  // namespace
 
 int print_command(const Args& args, const std::filesystem::path& default_suite) {
-  std::filesystem::path suite = default_suite;
-  std::vector<std::string> paths;
-  std::string out_file, port, printer;
-  LocalTime now = system_local_time();
-  bool fixed_time = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    bool has_value = i + 1 < args.size();
-    if (a == "--suite" && has_value) suite = args[++i];
-    else if (a == "--out" && has_value) out_file = args[++i];
-    else if (a == "--port" && has_value) port = args[++i];
-    else if (a == "--printer" && has_value) printer = args[++i];
-    else if (a == "--now" && has_value) {
-      auto parsed = parse_iso_time(args[++i]);
-      if (!parsed) return usage(kUsage);
-      now = *parsed;
-      fixed_time = true;
-    } else if (!a.starts_with("--")) paths.push_back(a);
-    else return usage(kUsage);
-  }
-  if (paths.size() != 2 || (!out_file.empty() + !port.empty() + !printer.empty()) > 1) return usage(kUsage);
-  if (!port.empty() && port != "COM1" && port != "COM2" && port != "LPT1" && port != "LPT2") return usage(kUsage);
+  std::optional<CommandLine> line = CommandLine::parse(args, {"suite", "out", "port", "printer", "now"});
+  if (!line || line->positional.size() != 2) return usage("print");
+  const std::filesystem::path suite = line->suite(default_suite);
+  const std::vector<std::string>& paths = line->positional;
+  const std::string out_file = line->value("out"), port = line->value("port"), printer = line->value("printer");
+  const std::optional<LocalTime> now = line->now();
+  const bool fixed_time = line->has("now");
+  if (!now || (!out_file.empty() + !port.empty() + !printer.empty()) > 1) return usage("print");
+  if (!port.empty() && port != "COM1" && port != "COM2" && port != "LPT1" && port != "LPT2") return usage("print");
 
   LoadedLabel loaded;
   if (!load_label(paths[0], suite, loaded)) return 1;
@@ -141,7 +125,7 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   std::error_code ec;
   options.program_directory = std::filesystem::current_path(ec);
   options.print_mode = mode;
-  if (fixed_time) options.clock = fixed_clock(now);
+  if (fixed_time) options.clock = fixed_clock(*now);
   options.wait = [](int ms) {
     for (int waited = 0; waited < ms && !interrupted; waited += 50)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));

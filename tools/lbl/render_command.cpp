@@ -28,9 +28,6 @@ namespace lbl::tool {
 
 namespace {
 
-constexpr const char* kUsage =
-    "lbl render LABEL [RECORDS] --png FILE [--record N] [--now YYYY-MM-DDTHH:MM:SS] [--suite DIR]";
-
 struct RenderRequest {
   std::string label_path;
   std::string records_path;  // empty: the label's stored values
@@ -41,28 +38,18 @@ struct RenderRequest {
 };
 
 std::optional<RenderRequest> parse(const Args& args, const std::filesystem::path& default_suite) {
+  std::optional<CommandLine> line = CommandLine::parse(args, {"png", "suite", "now", "record"});
+  if (!line) return std::nullopt;
+  const std::vector<std::string>& positional = line->positional;
   RenderRequest r;
-  r.suite = default_suite;
-  std::vector<std::string> positional;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    bool has_value = i + 1 < args.size();
-    if (a == "--png" && has_value) {
-      r.png_path = args[++i];
-    } else if (a == "--suite" && has_value) {
-      r.suite = args[++i];
-    } else if (a == "--now" && has_value) {
-      std::optional<LocalTime> now = parse_iso_time(args[++i]);
-      if (!now) return std::nullopt;
-      r.now = *now;
-    } else if (a == "--record" && has_value) {
-      r.record = parse_int(args[++i]);
-      if (r.record < 1) return std::nullopt;
-    } else if (!a.starts_with("--")) {
-      positional.push_back(a);
-    } else {
-      return std::nullopt;
-    }
+  r.suite = line->suite(default_suite);
+  r.png_path = line->value("png");
+  std::optional<LocalTime> now = line->now();
+  if (!now) return std::nullopt;
+  r.now = *now;
+  if (line->has("record")) {
+    r.record = parse_int(line->value("record"));
+    if (r.record < 1) return std::nullopt;
   }
   if (positional.empty() || positional.size() > 2 || r.png_path.empty()) return std::nullopt;
   r.label_path = positional[0];
@@ -126,7 +113,7 @@ void expand_pdf417_templates(Label& label, const std::filesystem::path& suite, c
 
 int render_command(const Args& args, const std::filesystem::path& default_suite) {
   std::optional<RenderRequest> request = parse(args, default_suite);
-  if (!request) return usage(kUsage);
+  if (!request) return usage("render");
 
   LoadedLabel loaded;
   if (!load_label(request->label_path, request->suite, loaded)) return 1;

@@ -12,8 +12,6 @@ namespace lbl::tool {
 
 namespace {
 
-constexpr const char* kUsage = "lbl show LABEL [--suite DIR]";
-
 template <std::size_t N>
 std::string utf8(const char (&field)[N]) {
   return big5_to_utf8(field_text(field));
@@ -79,14 +77,10 @@ void write_object(JsonWriter& json, const LabelObject& o) {
 }  // namespace
 
 int show_command(const Args& args, const std::filesystem::path& default_suite) {
-  std::filesystem::path suite = default_suite;
-  std::string label_path;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--suite" && i + 1 < args.size()) suite = args[++i];
-    else if (label_path.empty() && !args[i].starts_with("--")) label_path = args[i];
-    else return usage(kUsage);
-  }
-  if (label_path.empty()) return usage(kUsage);
+  std::optional<CommandLine> line = CommandLine::parse(args, {"suite"});
+  if (!line || line->positional.size() != 1) return usage("show");
+  const std::filesystem::path suite = line->suite(default_suite);
+  const std::string& label_path = line->positional[0];
 
   LoadedLabel loaded;
   if (!load_label(label_path, suite, loaded)) return 1;

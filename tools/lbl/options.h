@@ -1,0 +1,43 @@
+#pragma once
+// The one option parser of the lbl commands: "--name VALUE" options, the
+// rest positional, and the usage lines of every command in one table.
+
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "values/date_time.h"
+
+namespace lbl::tool {
+
+using Args = std::vector<std::string>;
+
+struct CommandLine {
+  std::vector<std::string> positional;
+  std::map<std::string, std::string, std::less<>> values;  // by option name, without "--"
+
+  // Splits args: every option must be one of value_options ("suite", "now",
+  // …) and be followed by its value. None when an option is unknown or has
+  // no value.
+  static std::optional<CommandLine> parse(const Args& args, std::initializer_list<std::string_view> value_options);
+
+  bool has(std::string_view option) const { return values.find(option) != values.end(); }
+  std::string value(std::string_view option, std::string fallback = {}) const;
+  // --suite, else the given directory.
+  std::filesystem::path suite(const std::filesystem::path& default_suite) const;
+  // --now, else the clock; none when --now is malformed.
+  std::optional<LocalTime> now() const;
+};
+
+// The usage line of a command ("show", "print", … or "" for all of them).
+std::string_view usage_text(std::string_view command);
+
+// Prints "usage: …" for the command on standard error and gives the status
+// for bad arguments.
+int usage(std::string_view command);
+
+}  // namespace lbl::tool
