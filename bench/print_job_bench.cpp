@@ -15,8 +15,8 @@
 
 #include <QCoreApplication>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,9 +24,9 @@
 
 #include "job/job_runner.h"
 #include "model/label_file.h"
-#include "values/print_mode.h"
 #include "records/record_lines.h"
 #include "text/text_util.h"
+#include "values/print_mode.h"
 
 namespace fs = std::filesystem;
 
@@ -78,8 +78,8 @@ void write_label(const fs::path& path, const char* model, bool variable_graphic)
 void write_records(const fs::path& path, int count) {
   std::ofstream out(path, std::ios::binary);
   for (int i = 0; i < count; ++i)
-    out << "Item " << i << ";Lot " << i % 977 << ";Line " << i % 13 << ";ABC-" << 10000 + i << ";5901234" << 10000 + i % 89999
-        << ";1;1;\r\n";
+    out << "Item " << i << ";Lot " << i % 977 << ";Line " << i % 13 << ";ABC-" << 10000 + i << ";5901234"
+        << 10000 + i % 89999 << ";1;1;\r\n";
 }
 
 struct Run {
@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
                {"ZPL", "ZEBRA GK420T", false},
                {"TSPL+graphic", "TSC TTP-244 PRO", true},
                {"ZPL+graphic", "ZEBRA GK420T", true}};
-  std::printf("%-12s %10s %12s %14s %10s %12s\n", "language", "records", "seconds", "labels/s", "peak MiB", "output MiB");
+  std::printf("%-12s %10s %12s %14s %10s %12s\n", "language", "records", "seconds", "labels/s", "peak MiB",
+              "output MiB");
   for (int count : {10000, 100000}) {
     fs::path records = dir / ("records-" + std::to_string(count) + ".txt");
     write_records(records, count);

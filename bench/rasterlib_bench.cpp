@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "rasterlib/render/object_renderer.h"
 #include "rasterlib/barcode/pdf417_drawing.h"
+#include "rasterlib/render/object_renderer.h"
 #include "text/text_util.h"
 
 namespace {

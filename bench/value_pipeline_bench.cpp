@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "text/text_util.h"
 #include "values/field_values.h"
 #include "values/serial_number.h"
-#include "text/text_util.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 #include <memory>
 
 #include "rasterlib/bitmap/bitmap_image.h"
-#include "values/field_values.h"
 #include "rasterlib/render/engine_renderer.h"
 #include "rasterlib/render/object_renderer.h"
+#include "text/text_util.h"
+#include "values/field_values.h"
 #include "values/serial_number.h"
 #include "values/sheet_values.h"
-#include "text/text_util.h"
 
 namespace lbl {
 
 std::function<bool(Label&, int, int, int)> driver_print_for_job(const KeyedRecordFile& config,
-                                                                 DriverJobOptions options) {
+                                                                DriverJobOptions options) {
   auto documents = std::make_shared<int>(0);
   return [&config, options, documents](Label& label, int print_mode, int pages, int copies) {
     const int type = label.header.printer_type;
@@ -61,7 +61,8 @@ std::function<bool(Label&, int, int, int)> driver_print_for_job(const KeyedRecor
     // later ones go beside the first as NAME-2.pdf, NAME-3.pdf …
     if (++*documents > 1 && !settings.pdf_file.isEmpty()) {
       QFileInfo file(settings.pdf_file);
-      settings.pdf_file = file.dir().filePath(QStringLiteral("%1-%2.%3").arg(file.completeBaseName()).arg(*documents).arg(file.suffix()));
+      settings.pdf_file = file.dir().filePath(
+          QStringLiteral("%1-%2.%3").arg(file.completeBaseName()).arg(*documents).arg(file.suffix()));
     }
     DriverPrintOutcome outcome = print_through_driver(job, hooks, settings, options.keep_going);
     if (!outcome.opened && options.failed_printer) *options.failed_printer = outcome.printer_name.toStdString();

@@ -13,16 +13,16 @@
 namespace lbl {
 
 struct DriverJobOptions {
-  DriverPrinterSettings printer;       // queue (or PDF file) and title; copies are the job's
-  raster::RenderContext render;        // where the rendering library finds files and fonts
-  std::function<bool()> keep_going;    // false once the user aborted
+  DriverPrinterSettings printer;          // queue (or PDF file) and title; copies are the job's
+  raster::RenderContext render;           // where the rendering library finds files and fonts
+  std::function<bool()> keep_going;       // false once the user aborted
   std::string* failed_printer = nullptr;  // receives the printer name when it cannot be started
 };
 
 // A driver_print function for JobSettings. Each record is one document; into
 // a PDF file, records after the first go to NAME-2.pdf, NAME-3.pdf and so on.
 std::function<bool(Label&, int, int, int)> driver_print_for_job(const KeyedRecordFile& config,
-                                                                 DriverJobOptions options);
+                                                                DriverJobOptions options);
 
 // What a program prints with: the rendering library for what the printer
 // cannot draw and, for printer types without a command language, the driver.

@@ -3,8 +3,8 @@
 #include <QFile>
 
 #include "dialogs/grid/grid_print_jobs.h"
-#include "records/record_grid.h"
 #include "i18n/string_table.h"
+#include "records/record_grid.h"
 
 // The engine jobprint carries differs from the other programs' in one point,
 // to be kept when the first TPCL dialect's generator is added: in its data

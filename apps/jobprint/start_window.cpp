@@ -8,8 +8,7 @@
 
 namespace lbl {
 
-namespace {
-}
+namespace {}
 
 StartWindow::StartWindow(QWidget* parent) : QWidget(parent), strings_(StringTable::load("jobprint")) {
   setObjectName("TStartForm");
@@ -37,8 +36,7 @@ bool StartWindow::run(const std::vector<std::string>& args, RunnerModel& model) 
   });
   if (!failure) return true;
   strings_.set_offset(model.language_offset);
-  warn(strings_.text(kWarningTitle),
-       strings_.format(failure->message, QFile::decodeName(failure->argument.c_str())));
+  warn(strings_.text(kWarningTitle), strings_.format(failure->message, QFile::decodeName(failure->argument.c_str())));
   return false;
 }
 

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "job/runner_startup.h"
 #include "i18n/string_table.h"
+#include "job/runner_startup.h"
 
 class QProgressBar;
 

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "dialogs/common/about_box.h"
-#include "text/big5.h"
 #include "dialogs/files/delete_files_dialog.h"
 #include "dialogs/files/file_open_dialog.h"
 #include "dialogs/files/save_as_dialog.h"
+#include "text/big5.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ bool has_application() { return qobject_cast<QApplication*>(QCoreApplication::in
 
 extern "C" {
 
-unsigned char fileopen(const char* directory, char* name, int* picture_kind, const char* caption,
-                       const char* filter, int language) {
+unsigned char fileopen(const char* directory, char* name, int* picture_kind, const char* caption, const char* filter,
+                       int language) {
   if (!has_application()) return 0;
   lbl::FileOpenDialog dialog(path_argument(directory), text_argument(caption), text_argument(filter), language);
   if (dialog.exec() != QDialog::Accepted) return 0;
@@ -47,8 +47,8 @@ unsigned char fileopen(const char* directory, char* name, int* picture_kind, con
 
 unsigned char savefileas(const char* directory, const char* caption, char* name, const char* filter, int language) {
   if (!has_application()) return 0;
-  QString initial = name ? QFile::decodeName(QByteArray(name, static_cast<qsizetype>(strnlen(name, LBLKIT_NAME_BYTES))))
-                         : QString();
+  QString initial =
+      name ? QFile::decodeName(QByteArray(name, static_cast<qsizetype>(strnlen(name, LBLKIT_NAME_BYTES)))) : QString();
   lbl::SaveAsDialog dialog(path_argument(directory), text_argument(caption), initial, text_argument(filter), language);
   if (dialog.exec() != QDialog::Accepted) return 0;
   return copy_name(dialog.name(), name) ? 1 : 0;

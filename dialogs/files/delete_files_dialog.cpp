@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/common/hint_toggle.h"
 #include "dialogs/files/file_browser.h"
 #include "dialogs/files/file_dialog_layout.h"
-#include "files/file_names.h"
-#include "dialogs/common/hint_toggle.h"
-#include "i18n/message_format.h"
-#include "files/picture_preview.h"
 #include "dialogs/files/preview_image.h"
+#include "files/file_names.h"
+#include "files/picture_preview.h"
+#include "i18n/message_format.h"
 
 namespace lbl {
 

@@ -72,9 +72,8 @@ FileBrowser::FileBrowser(QWidget* parent) : QWidget(parent) {
   });
   connect(files_, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { emit file_activated(full_path(item->text())); });
-  connect(drives_, &QComboBox::activated, this, [this](int index) {
-    set_directory(drives_->itemData(index, kPathRole).toString());
-  });
+  connect(drives_, &QComboBox::activated, this,
+          [this](int index) { set_directory(drives_->itemData(index, kPathRole).toString()); });
   connect(types_, &QComboBox::currentIndexChanged, this, [this] { fill_files(); });
 
   fill_drives();
@@ -128,8 +127,10 @@ int FileBrowser::current_file() const { return files_->currentRow(); }
 
 void FileBrowser::select_file(int index) {
   if (index < 0 || index >= files_->count()) return;
-  if (files_->currentRow() == index) emit file_selected(full_path(files_->item(index)->text()));
-  else files_->setCurrentRow(index);
+  if (files_->currentRow() == index)
+    emit file_selected(full_path(files_->item(index)->text()));
+  else
+    files_->setCurrentRow(index);
 }
 
 QString FileBrowser::full_path(const QString& file_name) const {
@@ -186,7 +187,8 @@ void FileBrowser::fill_directories() {
   directories_->setCurrentRow(directories_->count() - 1);
   const QStringList subdirectories =
       QDir(directory_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-  for (const QString& sub : subdirectories) add(sub, full_path(sub), static_cast<int>(parts.size()) + 1, QStyle::SP_DirIcon);
+  for (const QString& sub : subdirectories)
+    add(sub, full_path(sub), static_cast<int>(parts.size()) + 1, QStyle::SP_DirIcon);
 }
 
 void FileBrowser::fill_files() {
@@ -194,13 +196,13 @@ void FileBrowser::fill_files() {
   files_->clear();
   QStringList patterns;
   int type = types_->currentIndex();
-  if (type >= 0 && type < static_cast<int>(filter_.size())) patterns = filter_[static_cast<std::size_t>(type)].patterns;
-  else patterns << QStringLiteral("*");
+  if (type >= 0 && type < static_cast<int>(filter_.size()))
+    patterns = filter_[static_cast<std::size_t>(type)].patterns;
+  else
+    patterns << QStringLiteral("*");
   files_->addItems(QDir(directory_).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
-void FileBrowser::on_directory_activated(QListWidgetItem* item) {
-  set_directory(item->data(kPathRole).toString());
-}
+void FileBrowser::on_directory_activated(QListWidgetItem* item) { set_directory(item->data(kPathRole).toString()); }
 
 }  // namespace lbl

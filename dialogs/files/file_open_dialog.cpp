@@ -10,13 +10,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "dialogs/common/hint_toggle.h"
 #include "dialogs/files/file_browser.h"
 #include "dialogs/files/file_dialog_layout.h"
 #include "dialogs/files/full_view_window.h"
-#include "dialogs/common/hint_toggle.h"
-#include "i18n/message_format.h"
 #include "dialogs/files/picture_rendering.h"
 #include "dialogs/files/preview_image.h"
+#include "i18n/message_format.h"
 
 namespace lbl {
 
@@ -111,7 +111,8 @@ void FileOpenDialog::preview_file(const QString& path) {
   const QString file_name = QFileInfo(path).fileName();
   switch (source) {
     case PreviewSource::kBitmap:
-      if (!image.load(path)) warn(this, strings_.text(kWarningTitle), strings_.format(kMsgPictureCannotOpen, file_name));
+      if (!image.load(path))
+        warn(this, strings_.text(kWarningTitle), strings_.format(kMsgPictureCannotOpen, file_name));
       break;
     case PreviewSource::kPcx:
     case PreviewSource::kEto:
@@ -122,19 +123,18 @@ void FileOpenDialog::preview_file(const QString& path) {
         return;
       }
       if (!image.load(preview_bitmap_path(preview_directory_), "BMP"))
-        warn(this, strings_.text(kWarningTitle), strings_.format(kMsgPictureCannotOpen, QString::fromUtf8(kPreviewBitmapName)));
+        warn(this, strings_.text(kWarningTitle),
+             strings_.format(kMsgPictureCannotOpen, QString::fromUtf8(kPreviewBitmapName)));
       break;
-    case PreviewSource::kLabelBitmap:
-      image.load(QFile::decodeName(label_preview_name(local).c_str()), "BMP");
-      break;
-    case PreviewSource::kNone:
-      break;
+    case PreviewSource::kLabelBitmap: image.load(QFile::decodeName(label_preview_name(local).c_str()), "BMP"); break;
+    case PreviewSource::kNone: break;
   }
   preview_->set_image(image);
   if (lbl::picture_kind(local)) {
-    status_->setText(image.isNull() ? QString()
-                                    : format_message(strings_.text(kTextPictureSize), {static_cast<long long>(image.width()),
-                                                                          static_cast<long long>(image.height())}));
+    status_->setText(image.isNull()
+                         ? QString()
+                         : format_message(strings_.text(kTextPictureSize), {static_cast<long long>(image.width()),
+                                                                            static_cast<long long>(image.height())}));
   } else {
     PaperSize paper = paper_size_from_first_line(read_first_line(local));
     status_->setText(format_message(strings_.text(kTextPaperSize), {paper.width, paper.height}));
@@ -187,12 +187,12 @@ void FileOpenDialog::show_full_view() {
   std::optional<EtoHeaderLine> eto;
   if (preview_source(local) == PreviewSource::kEto) eto = eto_header_line(read_first_line(local));
   if (eto) {
-    caption = format_message(strings_.text(kTextLabelStatus), {file_name, QString::fromStdString(eto->model),
-                                                  static_cast<long long>(eto->width_mm),
-                                                  static_cast<long long>(eto->height_mm)});
+    caption = format_message(strings_.text(kTextLabelStatus),
+                             {file_name, QString::fromStdString(eto->model), static_cast<long long>(eto->width_mm),
+                              static_cast<long long>(eto->height_mm)});
   } else {
     caption = format_message(strings_.text(kTextPictureStatus), {file_name, static_cast<long long>(image.width()),
-                                                  static_cast<long long>(image.height())});
+                                                                 static_cast<long long>(image.height())});
   }
   // The maximized view covers the dialog; hiding a dialog would end its
   // modal loop.

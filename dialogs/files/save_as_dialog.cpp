@@ -7,15 +7,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/common/hint_toggle.h"
 #include "dialogs/files/file_browser.h"
 #include "dialogs/files/file_dialog_layout.h"
 #include "files/file_names.h"
-#include "dialogs/common/hint_toggle.h"
 
 namespace lbl {
 
-SaveAsDialog::SaveAsDialog(const std::filesystem::path& directory, const QString& caption,
-                           const QString& initial_name, const QString& filter, int language_offset, QWidget* parent)
+SaveAsDialog::SaveAsDialog(const std::filesystem::path& directory, const QString& caption, const QString& initial_name,
+                           const QString& filter, int language_offset, QWidget* parent)
     : QDialog(parent), strings_(StringTable::load("lblkit")) {
   setObjectName("TForm7");
   strings_.set_offset(language_offset);

@@ -6,8 +6,14 @@ namespace {
 
 JobOutcome run_window(RecordGrid& grid, std::unique_ptr<RecordSource> records, bool multi,
                       const GridPrintContext& context, QWidget* parent) {
-  JobRequest request{grid.label(),    context.config,           std::move(records),      multi,
-                     grid.print_mode(), context.program_directory, context.language_offset, context.config_path};
+  JobRequest request{grid.label(),
+                     context.config,
+                     std::move(records),
+                     multi,
+                     grid.print_mode(),
+                     context.program_directory,
+                     context.language_offset,
+                     context.config_path};
   JobRunnerWindow window(std::move(request), context.environment, parent);
   JobOutcome outcome = window.run();
   if (const JobRunner* runner = window.runner()) grid.keep_printed_values(runner->label());

@@ -88,8 +88,7 @@ int RecordListModel::column_width(int column) const {
   const int cell = column - kFirstCell;
   if (cell >= static_cast<int>(grid_.inputs().size())) return 46;
   const LabelObject& o = grid_.label().objects[grid_.inputs()[static_cast<std::size_t>(cell)]];
-  const int characters =
-      o.length_rule == 1 && o.length > 0 ? o.length : static_cast<int>(field_text(o.value).size());
+  const int characters = o.length_rule == 1 && o.length > 0 ? o.length : static_cast<int>(field_text(o.value).size());
   return 12 * characters;
 }
 
@@ -98,8 +97,6 @@ void RecordListModel::reset() {
   endResetModel();
 }
 
-void RecordListModel::row_changed(int row) {
-  emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-}
+void RecordListModel::row_changed(int row) { emit dataChanged(index(row, 0), index(row, columnCount() - 1)); }
 
 }  // namespace lbl

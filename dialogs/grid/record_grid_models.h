@@ -6,8 +6,8 @@
 
 #include <QAbstractTableModel>
 
-#include "records/record_grid.h"
 #include "i18n/string_table.h"
+#include "records/record_grid.h"
 
 namespace lbl {
 

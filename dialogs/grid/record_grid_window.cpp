@@ -1,9 +1,9 @@
 #include "dialogs/grid/record_grid_window.h"
 
-#include <QFile>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,16 +15,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "text/big5.h"
 #include "dialogs/common/hint_toggle.h"
-#include "i18n/message_format.h"
-#include "dialogs/grid/record_grid_models.h"
 #include "dialogs/files/save_as_dialog.h"
+#include "dialogs/grid/record_grid_models.h"
+#include "i18n/message_format.h"
+#include "text/big5.h"
 
 namespace lbl {
 
 namespace {
-
 
 std::string local_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -178,10 +177,11 @@ void RecordGridWindow::connect_actions() {
 
 void RecordGridWindow::update_buttons() {
   const GridButtonStates s = grid_.button_states();
-  const std::array<bool, kButtonCount> enabled = {s.single_print, s.add,         s.modify, s.remove, s.find,
+  const std::array<bool, kButtonCount> enabled = {s.single_print, s.add,         s.modify, s.remove,      s.find,
                                                   s.sort,         s.mark_all,    s.unmark, s.list_marked, s.save,
                                                   s.load,         s.multi_print, true};
-  for (int b = 0; b < kButtonCount; ++b) button(static_cast<Button>(b))->setEnabled(enabled[static_cast<std::size_t>(b)]);
+  for (int b = 0; b < kButtonCount; ++b)
+    button(static_cast<Button>(b))->setEnabled(enabled[static_cast<std::size_t>(b)]);
 }
 
 void RecordGridWindow::on_record_row_changed(int row) {
@@ -194,8 +194,8 @@ void RecordGridWindow::show_current_row() {
   syncing_ = true;
   const int row = std::max(grid_.current_row(), 0);
   QModelIndex index = record_model_->index(row, RecordListModel::kSequence);
-  record_view_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                             QItemSelectionModel::Rows);
+  record_view_->selectionModel()->setCurrentIndex(index,
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   record_view_->scrollTo(index);
   syncing_ = false;
 }
@@ -296,8 +296,7 @@ void RecordGridWindow::open_panel(GridPanelMode mode) {
       entry_->setText(default_path);
       browse_->show();
       break;
-    case GridPanelMode::kNone:
-      return;
+    case GridPanelMode::kNone: return;
   }
   panel_->show();
   entry_->setFocus();
@@ -361,11 +360,11 @@ void RecordGridWindow::browse() {
 
 std::optional<QString> RecordGridWindow::choose_file_with_dialog(GridPanelMode mode, const QString& entry) {
   QFileInfo info(entry);
-  std::filesystem::path directory = info.absoluteDir().exists() ? std::filesystem::path(local_path(info.absolutePath()))
-                                                                 : context_.program_directory;
+  std::filesystem::path directory =
+      info.absoluteDir().exists() ? std::filesystem::path(local_path(info.absolutePath())) : context_.program_directory;
   const bool loading = mode == GridPanelMode::kLoad;
-  SaveAsDialog dialog(directory, strings_.text(loading ? kTextLoadDialogCaption : kTextSaveFileName),
-                      info.fileName(), strings_.text(kTextRecordFileFilter), context_.language_offset, this);
+  SaveAsDialog dialog(directory, strings_.text(loading ? kTextLoadDialogCaption : kTextSaveFileName), info.fileName(),
+                      strings_.text(kTextRecordFileFilter), context_.language_offset, this);
   if (loading) dialog.set_confirm_text(strings_.text(kTextLoadDialogButton));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.name();
@@ -373,8 +372,10 @@ std::optional<QString> RecordGridWindow::choose_file_with_dialog(GridPanelMode m
 
 void RecordGridWindow::closeEvent(QCloseEvent* event) {
   if (save_back_) {
-    if (ask(this, strings_.text(kTextSaveBackTitle), strings_.text(kTextSaveBackQuestion))) grid_.store_edit_values();
-    else save_back_ = false;
+    if (ask(this, strings_.text(kTextSaveBackTitle), strings_.text(kTextSaveBackQuestion)))
+      grid_.store_edit_values();
+    else
+      save_back_ = false;
   }
   emit closed();
   // Not QDialog's handling: it would call reject(), which here only closes

@@ -13,10 +13,10 @@
 #include <array>
 #include <optional>
 
-#include "dialogs/grid/grid_print_jobs.h"
 #include "dialogs/common/message_boxes.h"
-#include "records/record_grid.h"
+#include "dialogs/grid/grid_print_jobs.h"
 #include "i18n/string_table.h"
+#include "records/record_grid.h"
 
 class QLabel;
 class QLineEdit;
@@ -34,8 +34,20 @@ class RecordGridWindow : public QDialog {
   Q_OBJECT
  public:
   enum Button {
-    kSinglePrint, kAdd, kModify, kDelete, kFind, kSort, kMarkAll, kUnmark, kListMarked, kSave, kLoad, kMultiPrint,
-    kClose, kButtonCount
+    kSinglePrint,
+    kAdd,
+    kModify,
+    kDelete,
+    kFind,
+    kSort,
+    kMarkAll,
+    kUnmark,
+    kListMarked,
+    kSave,
+    kLoad,
+    kMultiPrint,
+    kClose,
+    kButtonCount
   };
 
   // The window over grid; jobs print with context. The caller sets the

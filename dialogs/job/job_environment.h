@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "values/date_time.h"
+#include "dialogs/common/message_boxes.h"
 #include "driverprint/driver_printer.h"
 #include "output/job_channel.h"
-#include "dialogs/common/message_boxes.h"
+#include "values/date_time.h"
 
 class QWidget;
 

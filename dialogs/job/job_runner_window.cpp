@@ -11,12 +11,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "text/big5.h"
-#include "rasterlib/render/engine_renderer.h"
-#include "driverprint/job_driver_print.h"
 #include "dialogs/job/job_animation.h"
-#include "values/print_mode.h"
+#include "driverprint/job_driver_print.h"
+#include "rasterlib/render/engine_renderer.h"
 #include "records/record_grid.h"
+#include "text/big5.h"
+#include "values/print_mode.h"
 
 namespace lbl {
 
@@ -37,7 +37,10 @@ class NoChannel : public JobChannel {
 }  // namespace
 
 JobRunnerWindow::JobRunnerWindow(JobRequest request, JobEnvironment environment, QWidget* parent)
-    : QDialog(parent), request_(std::move(request)), env_(std::move(environment)), strings_(StringTable::load("lblkit")) {
+    : QDialog(parent),
+      request_(std::move(request)),
+      env_(std::move(environment)),
+      strings_(StringTable::load("lblkit")) {
   setObjectName("TJobForm");
   strings_.set_offset(request_.language_offset);
   setWindowTitle(strings_.text(request_.multi ? kTextMultiPrintCaption : kTextSinglePrintCaption));
@@ -132,8 +135,10 @@ JobOutcome JobRunnerWindow::run() {
   abort_->setText(strings_.text(kTextAbortButton));
   pause_->setText(strings_.text(kTextPauseButton));
   const bool through_driver = label_language(request_.label, request_.config).prints_through_driver;
-  if (through_driver) channel_ = std::make_unique<NoChannel>();
-  else if (!open_channel()) return outcome_;
+  if (through_driver)
+    channel_ = std::make_unique<NoChannel>();
+  else if (!open_channel())
+    return outcome_;
 
   PrintSessionOptions options;
   options.multi = request_.multi;
@@ -199,8 +204,10 @@ void JobRunnerWindow::tick() {
     return;
   }
   // The animation stands still while the printer is waited for.
-  if (clock_.elapsed() < resume_at_ms_ || !runner_->running()) animation_->stop();
-  else animation_->start();
+  if (clock_.elapsed() < resume_at_ms_ || !runner_->running())
+    animation_->stop();
+  else
+    animation_->start();
 }
 
 void JobRunnerWindow::pause_or_continue() {
@@ -250,12 +257,17 @@ void JobRunnerWindow::finish_window() {
   const std::optional<std::string> write_failure = channel_->take_write_failure();
   const bool delivered = channel_->close() && !write_failure;
   channel_.reset();
-  if (!failed_printer_.empty()) outcome_ = JobOutcome::kChannelFailed;
-  else if (runner_->aborted()) outcome_ = JobOutcome::kAborted;
-  else if (!delivered) outcome_ = JobOutcome::kOutputFailed;
-  else outcome_ = runner_->completed() ? JobOutcome::kCompleted : JobOutcome::kAborted;
+  if (!failed_printer_.empty())
+    outcome_ = JobOutcome::kChannelFailed;
+  else if (runner_->aborted())
+    outcome_ = JobOutcome::kAborted;
+  else if (!delivered)
+    outcome_ = JobOutcome::kOutputFailed;
+  else
+    outcome_ = runner_->completed() ? JobOutcome::kCompleted : JobOutcome::kAborted;
   if (!failed_printer_.empty()) {
-    env_.warn(this, strings_.text(kWarningTitle), strings_.format(kMsgChannelCannotOpen, QString::fromStdString(failed_printer_)));
+    env_.warn(this, strings_.text(kWarningTitle),
+              strings_.format(kMsgChannelCannotOpen, QString::fromStdString(failed_printer_)));
   } else if (!delivered) {
     env_.warn(this, strings_.text(kWarningTitle),
               strings_.format(kMsgChannelCannotOpen, QFile::decodeName(channel_name_.c_str())));

@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "dialogs/job/job_environment.h"
+#include "i18n/string_table.h"
 #include "job/job_runner.h"
 #include "job/print_session.h"
-#include "i18n/string_table.h"
 
 class QLabel;
 class QProgressBar;
@@ -92,7 +92,7 @@ class JobRunnerWindow : public QDialog, private JobObserver {
   JobRunner* runner_ = nullptr;
   JobOutcome outcome_ = JobOutcome::kCompleted;
   bool closing_ = false;
-  bool in_step_ = false;         // inside the send loop (the driver's pages handle events)
+  bool in_step_ = false;          // inside the send loop (the driver's pages handle events)
   bool abort_requested_ = false;  // abort or close while inside it
   std::string failed_printer_;
   QElapsedTimer clock_;

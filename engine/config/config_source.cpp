@@ -53,7 +53,8 @@ bool read_entry_lines(std::string_view text, const std::string& file_name, bool 
     std::string big5;
     if (!to_big5(line, big5) || big5.find('#') != std::string::npos ||
         (need_semicolon && big5.find(';') == std::string::npos)) {
-      error = location(file_name, number) + (need_semicolon ? "an entry is written model;type" : "an entry that cannot be stored");
+      error = location(file_name, number) +
+              (need_semicolon ? "an entry is written model;type" : "an entry that cannot be stored");
       ok = false;
       return;
     }
@@ -117,8 +118,7 @@ bool parse_config_file(std::string_view utf8, const std::string& file_name, std:
       }
       for (const ConfigKey& earlier : keys)
         if (earlier.name.compare(0, name.size(), name) == 0) {
-          error = location(file_name, number) + "key " + name + " would be found as the earlier key " +
-                  earlier.name;
+          error = location(file_name, number) + "key " + name + " would be found as the earlier key " + earlier.name;
           ok = false;
           return;
         }
@@ -225,7 +225,8 @@ bool lay_out_section(const std::vector<ConfigKey>& keys, int first, int director
   std::vector<Block> blocks;
   int next_free = first + directory_records;
   auto ensure = [&](int r) {
-    if (static_cast<int>(records.size()) <= r) records.resize(static_cast<std::size_t>(r) + 1, std::string(kRecordSize, ' '));
+    if (static_cast<int>(records.size()) <= r)
+      records.resize(static_cast<std::size_t>(r) + 1, std::string(kRecordSize, ' '));
   };
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const ConfigKey& key = keys[i];
@@ -254,8 +255,8 @@ bool lay_out_section(const std::vector<ConfigKey>& keys, int first, int director
       records[static_cast<std::size_t>(r)].replace(static_cast<std::size_t>(column), key.values[k].size(),
                                                    key.values[k]);
     }
-    std::string slot = key.name + "=" + std::to_string(chosen->start - first) + "," + std::to_string(column) +
-                       "," + std::to_string(count) + "," + std::to_string(length) + ";";
+    std::string slot = key.name + "=" + std::to_string(chosen->start - first) + "," + std::to_string(column) + "," +
+                       std::to_string(count) + "," + std::to_string(length) + ";";
     if (slot.size() > static_cast<std::size_t>(kSlotSize)) {
       error = section + ": the directory entry of " + key.name + " is longer than 20 bytes";
       return false;
@@ -385,8 +386,8 @@ std::string dump_config(const KeyedRecordFile& file) {
   if (types.size() == 1 && types[0].empty()) types.clear();
   for (std::size_t t = 0; t < types.size(); ++t) {
     int first = type_section_first(static_cast<int>(t));
-    out << "\n# printer type " << t << ": " << big5_to_utf8(trim_right(types[t])) << " (records " << first
-        << " to " << first + 99 << ")\n";
+    out << "\n# printer type " << t << ": " << big5_to_utf8(trim_right(types[t])) << " (records " << first << " to "
+        << first + 99 << ")\n";
     dump_section(file, first, type_section_last(static_cast<int>(t)), out);
   }
   out << "\n# model catalogue (records 143 to 192)\n";

@@ -54,8 +54,7 @@ bool read_config_source(const std::filesystem::path& directory, ConfigSource& so
 bool compile_config(const ConfigSource& source, std::string& bytes, std::string& error);
 
 // The entries of a "model;type" list file (BP-PRINT.txt), in Big5.
-bool read_model_list_source(const std::filesystem::path& path, std::vector<ModelEntry>& entries,
-                            std::string& error);
+bool read_model_list_source(const std::filesystem::path& path, std::vector<ModelEntry>& entries, std::string& error);
 
 // Every key of every section and the model catalogue of a main configuration
 // file, readable, in UTF-8.

@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 
 void scramble_record(std::uint8_t* bytes, int record, std::size_t length) {
   for (std::size_t i = 0; i < length; ++i) {
-    std::uint8_t mask = (record % 2 != 0) ? static_cast<std::uint8_t>(0x80 >> (i % 8))
-                                          : static_cast<std::uint8_t>(0x01 << (i % 8));
+    std::uint8_t mask =
+        (record % 2 != 0) ? static_cast<std::uint8_t>(0x80 >> (i % 8)) : static_cast<std::uint8_t>(0x01 << (i % 8));
     if (record % 10 == 0) mask ^= static_cast<std::uint8_t>(0xC0 >> (i % 4));
     bytes[i] ^= mask;
   }
@@ -27,8 +27,8 @@ KeyedRecordFile KeyedRecordFile::from_bytes(std::string scrambled) {
   file.data_ = std::move(scrambled);
   for (std::size_t start = 0; start < file.data_.size(); start += kRecordSize) {
     std::size_t length = std::min<std::size_t>(kRecordSize, file.data_.size() - start);
-    scramble_record(reinterpret_cast<std::uint8_t*>(file.data_.data() + start),
-                    static_cast<int>(start / kRecordSize), length);
+    scramble_record(reinterpret_cast<std::uint8_t*>(file.data_.data() + start), static_cast<int>(start / kRecordSize),
+                    length);
   }
   return file;
 }
@@ -58,8 +58,7 @@ std::shared_ptr<const KeyedRecordFile> KeyedRecordFile::open(const fs::path& pat
   {
     std::lock_guard lock(cache_mutex);
     auto it = cache.find(key);
-    if (it != cache.end() && it->second.size == size && it->second.mtime == mtime)
-      return it->second.file;
+    if (it != cache.end() && it->second.size == size && it->second.mtime == mtime) return it->second.file;
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::make_shared<const KeyedRecordFile>();
@@ -114,8 +113,7 @@ std::string KeyedRecordFile::value(int first, int last, std::string_view key, in
   return record(first + location.offset + k, location.column, location.length);
 }
 
-std::vector<std::string> KeyedRecordFile::values(int first, int last, std::string_view key,
-                                                 bool no_use) const {
+std::vector<std::string> KeyedRecordFile::values(int first, int last, std::string_view key, bool no_use) const {
   KeyLocation location = lookup(first, last, key);
   if (!location.found()) return {no_use ? std::string("No Use") : std::string()};
   std::vector<std::string> list;
@@ -160,8 +158,7 @@ std::vector<std::string> key_values(const fs::path& path, int first, int last, s
   return KeyedRecordFile::open(path)->values(first, last, key, false);
 }
 
-std::vector<std::string> key_values_or_no_use(const fs::path& path, int first, int last,
-                                              std::string_view key) {
+std::vector<std::string> key_values_or_no_use(const fs::path& path, int first, int last, std::string_view key) {
   return KeyedRecordFile::open(path)->values(first, last, key, true);
 }
 
@@ -185,8 +182,7 @@ std::optional<std::string> read_model_catalogue(const fs::path& config_path) {
   return file->read_list_text(kCatalogueFirst, kCatalogueRecords);
 }
 
-int model_type_lookup(const fs::path& config_path, const fs::path& model_list_path,
-                      std::string_view model) {
+int model_type_lookup(const fs::path& config_path, const fs::path& model_list_path, std::string_view model) {
   std::optional<std::string> list = read_model_list(model_list_path);
   if (!list) return -1;
   std::string_view text = *list;
@@ -201,9 +197,8 @@ int model_type_lookup(const fs::path& config_path, const fs::path& model_list_pa
       std::size_t semicolon = entry.find(';');
       if (semicolon == std::string_view::npos) return -1;  // an entry without a type
       std::size_t type_end = entry.find(';', semicolon + 1);
-      type_name = std::string(entry.substr(semicolon + 1, type_end == std::string_view::npos
-                                                              ? std::string_view::npos
-                                                              : type_end - semicolon - 1));
+      type_name = std::string(entry.substr(
+          semicolon + 1, type_end == std::string_view::npos ? std::string_view::npos : type_end - semicolon - 1));
       matched = true;
       break;
     }

@@ -56,8 +56,7 @@ class KeyedRecordFile {
   std::string value(int first, int last, std::string_view key, int k) const;
   // Every value of key. When absent: an empty list, or with no_use the single
   // entry "No Use".
-  std::vector<std::string> values(int first, int last, std::string_view key,
-                                  bool no_use = false) const;
+  std::vector<std::string> values(int first, int last, std::string_view key, bool no_use = false) const;
   // Index of the first value that begins with text, or -1.
   int find(int first, int last, std::string_view key, std::string_view text) const;
 
@@ -74,12 +73,10 @@ class KeyedRecordFile {
 // Path-based helpers as the programs call them.
 KeyLocation key_lookup(const std::filesystem::path& path, int first, int last, std::string_view key);
 std::string key_value(const std::filesystem::path& path, int first, int last, std::string_view key, int k);
-std::vector<std::string> key_values(const std::filesystem::path& path, int first, int last,
-                                    std::string_view key);
+std::vector<std::string> key_values(const std::filesystem::path& path, int first, int last, std::string_view key);
 std::vector<std::string> key_values_or_no_use(const std::filesystem::path& path, int first, int last,
                                               std::string_view key);
-int key_find(const std::filesystem::path& path, int first, int last, std::string_view key,
-             std::string_view text);
+int key_find(const std::filesystem::path& path, int first, int last, std::string_view key, std::string_view text);
 std::string read_record(const std::filesystem::path& path, int r, int column, int length);
 
 // The text of a model list ("model;type#model;type#…"), up to its "#####".

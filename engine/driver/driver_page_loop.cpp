@@ -82,8 +82,8 @@ void draw_bitmap(QPainter& painter, const QRect& target, const QImage& bitmap) {
   painter.restore();
 }
 
-void draw_object(QPainter& painter, const PageGeometry& g, const DriverPageHooks& hooks, LabelObject& object,
-                 int index, int x, int y) {
+void draw_object(QPainter& painter, const PageGeometry& g, const DriverPageHooks& hooks, LabelObject& object, int index,
+                 int x, int y) {
   const int width = g.dots.convert(object.width);
   const int height = g.dots.convert(object.height);
   switch (static_cast<ObjectKind>(object.kind)) {
@@ -99,7 +99,10 @@ void draw_object(QPainter& painter, const PageGeometry& g, const DriverPageHooks
       const int h = g.dots.convert(bitmap.height());
       switch (object.rotation & 3) {
         case 1: x -= w; break;
-        case 2: x -= w; y -= h; break;
+        case 2:
+          x -= w;
+          y -= h;
+          break;
         case 3: y -= h; break;
         default: break;
       }
@@ -112,9 +115,7 @@ void draw_object(QPainter& painter, const PageGeometry& g, const DriverPageHooks
       painter.drawLine(QLineF(x, y, x + width, y + height));
       return;
     }
-    case ObjectKind::Bar:
-      painter.fillRect(QRect(x, y, width, height), Qt::black);
-      return;
+    case ObjectKind::Bar: painter.fillRect(QRect(x, y, width, height), Qt::black); return;
     case ObjectKind::Box: {
       // The outline lies inside the box, as an inside-frame pen draws it.
       const int pen = g.dots.pen_width(object.gap);
@@ -128,8 +129,7 @@ void draw_object(QPainter& painter, const PageGeometry& g, const DriverPageHooks
       painter.fillRect(QRect(x + width - pen, y + pen, pen, height - 2 * pen), Qt::black);
       return;
     }
-    default:
-      return;  // printer-font text and unknown kinds
+    default: return;  // printer-font text and unknown kinds
   }
 }
 

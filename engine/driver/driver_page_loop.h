@@ -51,9 +51,9 @@ struct DriverPageJob {
   const SheetLayout* layout = nullptr;
   LabelObject* objects = nullptr;
   int count = 0;
-  int type_dots = 203;            // DOT of the printer type
-  int pages = 1;                  // groups of labels of this record
-  std::optional<int> barcode_out; // value 0 of the type's key Out, for barcode types below 6
+  int type_dots = 203;             // DOT of the printer type
+  int pages = 1;                   // groups of labels of this record
+  std::optional<int> barcode_out;  // value 0 of the type's key Out, for barcode types below 6
 };
 
 struct DriverPageResult {

@@ -12,7 +12,8 @@ namespace {
 
 std::string lower_extension(std::string_view name) {
   std::string ext(name.size() >= 4 ? name.substr(name.size() - 4) : name);
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return ext;
 }
 

@@ -68,7 +68,8 @@ QString format_message(QStringView pattern, std::initializer_list<MessageArg> ar
     int precision = -1;
     if (j < n && pattern[j] == u'.') {
       precision = 0;
-      for (++j; j < n && pattern[j].isDigit() && precision < 100; ++j) precision = precision * 10 + pattern[j].digitValue();
+      for (++j; j < n && pattern[j].isDigit() && precision < 100; ++j)
+        precision = precision * 10 + pattern[j].digitValue();
     }
     while (j < n && (pattern[j] == u'l' || pattern[j] == u'h')) ++j;
     if (j >= n) {
@@ -95,8 +96,10 @@ QString format_message(QStringView pattern, std::initializer_list<MessageArg> ar
         break;
       case u'c': {
         const MessageArg* a = take();
-        if (a && std::holds_alternative<QString>(*a)) piece = std::get<QString>(*a).left(1);
-        else if (a) piece = QChar(static_cast<char16_t>(as_integer(a)));
+        if (a && std::holds_alternative<QString>(*a))
+          piece = std::get<QString>(*a).left(1);
+        else if (a)
+          piece = QChar(static_cast<char16_t>(as_integer(a)));
         break;
       }
       default:

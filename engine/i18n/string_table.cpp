@@ -16,10 +16,26 @@ QString unescape(QStringView text) {
     QChar c = text[i];
     if (c == u'\\' && i + 1 < text.size()) {
       QChar next = text[i + 1];
-      if (next == u'n') { out += u'\n'; ++i; continue; }
-      if (next == u't') { out += u'\t'; ++i; continue; }
-      if (next == u'\\') { out += u'\\'; ++i; continue; }
-      if (next == u'"') { out += u'"'; ++i; continue; }
+      if (next == u'n') {
+        out += u'\n';
+        ++i;
+        continue;
+      }
+      if (next == u't') {
+        out += u'\t';
+        ++i;
+        continue;
+      }
+      if (next == u'\\') {
+        out += u'\\';
+        ++i;
+        continue;
+      }
+      if (next == u'"') {
+        out += u'"';
+        ++i;
+        continue;
+      }
     }
     out += c;
   }

@@ -34,8 +34,8 @@ JobRunner::JobRunner(const Label& label, const KeyedRecordFile& config, std::uni
   if (mode_ == kPrinterCounts && generator_) {
     for (int i = 0; i < label_.count; ++i) {
       const LabelObject& o = label_.objects[i];
-      bool linked_to_serial = o.link >= 0 && o.link < label_.count && o.link != kNoLink &&
-                              label_.objects[o.link].serial_on;
+      bool linked_to_serial =
+          o.link >= 0 && o.link < label_.count && o.link != kNoLink && label_.objects[o.link].serial_on;
       if ((o.serial_on || linked_to_serial) && generator_->sends_as_graphic(*context_, o)) {
         mode_ = kProgramCounts;
         context_->print_mode = mode_;
@@ -47,9 +47,7 @@ JobRunner::JobRunner(const Label& label, const KeyedRecordFile& config, std::uni
 
 JobRunner::~JobRunner() = default;
 
-bool JobRunner::is_serial_port() const {
-  return label_.header.port == kPortCom1 || label_.header.port == kPortCom2;
-}
+bool JobRunner::is_serial_port() const { return label_.header.port == kPortCom1 || label_.header.port == kPortCom2; }
 
 void JobRunner::start() {
   observer_->status_text(kStatusSending);
@@ -67,8 +65,7 @@ void JobRunner::resume() {
 void JobRunner::run() {
   if (finished_) return;
   resume();
-  while (running_ && step()) {
-  }
+  while (running_ && step()) {}
 }
 
 void JobRunner::pause() {
@@ -178,9 +175,7 @@ bool JobRunner::status_ready() {
 bool JobRunner::step() {
   if (finished_) return false;
   switch (state_) {
-    case kCompose:
-      compose_and_send_first_pass();
-      return true;
+    case kCompose: compose_and_send_first_pass(); return true;
     case kDecide:
       if (language_.prints_through_driver) {
         observer_->record_done(records_sent_, labels_of_record_);

@@ -29,12 +29,15 @@ class JobObserver {
   virtual void data_progress(int percent) { (void)percent; }
   virtual void record_progress(int percent) { (void)percent; }
   // A record and the labels it sent, once its last pass is out.
-  virtual void record_done(int record, int labels) { (void)record; (void)labels; }
+  virtual void record_done(int record, int labels) {
+    (void)record;
+    (void)labels;
+  }
 };
 
 struct JobSettings {
-  bool multi = true;             // every record of the list, else the first one only
-  int print_mode = 0;            // as the record grid decided it
+  bool multi = true;   // every record of the list, else the first one only
+  int print_mode = 0;  // as the record grid decided it
   std::filesystem::path program_directory;
   Clock clock = system_clock();
   // Waits between status queries of a busy printer; returns early when the

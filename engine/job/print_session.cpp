@@ -19,9 +19,8 @@ PrintSession::PrintSession(const Label& label, const KeyedRecordFile& config, st
                            JobObserver* observer) {
   JobSettings settings;
   settings.multi = options.multi;
-  settings.print_mode = options.print_mode == PrintSessionOptions::kPrintModeOfLabel
-                            ? label_print_mode(label, config)
-                            : options.print_mode;
+  settings.print_mode = options.print_mode == PrintSessionOptions::kPrintModeOfLabel ? label_print_mode(label, config)
+                                                                                     : options.print_mode;
   settings.program_directory = std::move(options.program_directory);
   settings.clock = std::move(options.clock);
   settings.wait = std::move(options.wait);

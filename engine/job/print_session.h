@@ -37,7 +37,7 @@ struct PrintSessionOptions {
   int print_mode = kPrintModeOfLabel;  // as the record grid decided it, else the label's
   bool multi = true;                   // every record, else the first one only
   Clock clock = system_clock();
-  std::function<void(int ms)> wait;    // between status queries of a busy printer
+  std::function<void(int ms)> wait;  // between status queries of a busy printer
   LanguageDialect dialect{};
 
   static constexpr int kPrintModeOfLabel = -1;

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <system_error>
 
-#include "text/big5.h"
 #include "config/keyed_record_file.h"
-#include "model/label_file.h"
 #include "i18n/string_table.h"
+#include "model/label_file.h"
+#include "text/big5.h"
 #include "text/text_util.h"
 
 namespace lbl {
@@ -69,11 +69,10 @@ std::optional<StartupFailure> start_up_runner(const std::vector<std::string>& ar
   report(4);
 
   std::optional<RunnerPaths> paths =
-      args.empty() ? read_runner_cfg(cfg_name)
-                   : join_arguments(args, [](const std::string& p) {
-                       std::error_code e;
-                       return fs::exists(p, e);
-                     });
+      args.empty() ? read_runner_cfg(cfg_name) : join_arguments(args, [](const std::string& p) {
+        std::error_code e;
+        return fs::exists(p, e);
+      });
   if (!paths) return StartupFailure{kMsgNoDataFile, {}};
   model.label_path = paths->label;
   model.record_path = paths->records;

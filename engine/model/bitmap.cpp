@@ -16,8 +16,14 @@ Bitmap::Bitmap(int w, int h) {
 void Bitmap::fill_rect(int x_in, int y_in, int w_in, int h_in, bool black) {
   // Wide arithmetic: positions and extents may come from any object field.
   long long x = x_in, y = y_in, w = w_in, h = h_in;
-  if (w < 0) { x += w; w = -w; }
-  if (h < 0) { y += h; h = -h; }
+  if (w < 0) {
+    x += w;
+    w = -w;
+  }
+  if (h < 0) {
+    y += h;
+    h = -h;
+  }
   const int x0 = static_cast<int>(std::max(x, 0LL)), y0 = static_cast<int>(std::max(y, 0LL));
   const int x1 = static_cast<int>(std::min<long long>(x + w, width));
   const int y1 = static_cast<int>(std::min<long long>(y + h, height));
@@ -97,9 +103,9 @@ Bitmap rotated(const Bitmap& source, int quarter_turns) {
     for (int x = 0; x < w; ++x) {
       if (!((r[x >> 3] >> (7 - (x & 7))) & 1)) continue;
       switch (q) {
-        case 1: out.set(h - 1 - y, x); break;          // clockwise
+        case 1: out.set(h - 1 - y, x); break;  // clockwise
         case 2: out.set(w - 1 - x, h - 1 - y); break;
-        default: out.set(y, w - 1 - x); break;         // counter-clockwise
+        default: out.set(y, w - 1 - x); break;  // counter-clockwise
       }
     }
   }
@@ -114,8 +120,7 @@ Bitmap scaled(const Bitmap& source, int width, int height) {
   Bitmap out(width, height);
   std::vector<int> column(static_cast<std::size_t>(width));
   for (int x = 0; x < width; ++x)
-    column[static_cast<std::size_t>(x)] =
-        static_cast<int>(static_cast<long long>(x) * source.width / width);
+    column[static_cast<std::size_t>(x)] = static_cast<int>(static_cast<long long>(x) * source.width / width);
   for (int y = 0; y < height; ++y) {
     int sy = static_cast<int>(static_cast<long long>(y) * source.height / height);
     for (int x = 0; x < width; ++x)

@@ -23,9 +23,7 @@ struct Bitmap {
   Bitmap(int w, int h);
 
   bool empty() const { return width <= 0 || height <= 0; }
-  bool get(int x, int y) const {
-    return (bytes[static_cast<std::size_t>(y) * stride + (x >> 3)] >> (7 - (x & 7))) & 1;
-  }
+  bool get(int x, int y) const { return (bytes[static_cast<std::size_t>(y) * stride + (x >> 3)] >> (7 - (x & 7))) & 1; }
   void set(int x, int y) { bytes[static_cast<std::size_t>(y) * stride + (x >> 3)] |= std::uint8_t(0x80u >> (x & 7)); }
   void clear(int x, int y) {
     bytes[static_cast<std::size_t>(y) * stride + (x >> 3)] &= std::uint8_t(~(0x80u >> (x & 7)));

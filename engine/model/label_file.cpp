@@ -47,14 +47,14 @@ class FieldReader {
 void read_object_line(std::string_view line, LabelObject& o) {
   FieldReader f(line, 1);
   f.next();  // the index: objects are numbered by their order
-  int* const first_part[] = {&o.link,    &o.kind,     &o.font,      &o.width, &o.height, &o.x,
-                             &o.y,       &o.x_end,    &o.y_end,     &o.rotation, &o.reverse,
-                             &o.data_kind, &o.gap,    &o.line_spacing, &o.narrow, &o.guard};
+  int* const first_part[] = {&o.link, &o.kind,         &o.font,   &o.width,    &o.height,  &o.x,
+                             &o.y,    &o.x_end,        &o.y_end,  &o.rotation, &o.reverse, &o.data_kind,
+                             &o.gap,  &o.line_spacing, &o.narrow, &o.guard};
   for (int* field : first_part) *field = f.number();
-  int* const second_part[] = {&o.readable,     &o.readable_position, &o.bold,         &o.length_rule,
-                              &o.length,       &o.serial_on,         &o.serial_step,  &o.window_start,
-                              &o.window_length, &o.link_start,       &o.link_position, &o.link_length,
-                              &o.zero_suppression, &o.date_time,     &o.item_count};
+  int* const second_part[] = {&o.readable,         &o.readable_position, &o.bold,          &o.length_rule,
+                              &o.length,           &o.serial_on,         &o.serial_step,   &o.window_start,
+                              &o.window_length,    &o.link_start,        &o.link_position, &o.link_length,
+                              &o.zero_suppression, &o.date_time,         &o.item_count};
   for (int* field : second_part) *field = f.number();
   o.item_count = std::clamp(o.item_count, 0, kMaxLinkItems);
   if (o.item_count > 0) {
@@ -86,8 +86,8 @@ void read_name_line(std::string_view line, Label& label) {
 
 }  // namespace
 
-int parse_label_text(std::string_view bytes, const std::function<int(std::string_view)>& lookup_type,
-                     Label& label, std::string* stored_name) {
+int parse_label_text(std::string_view bytes, const std::function<int(std::string_view)>& lookup_type, Label& label,
+                     std::string* stored_name) {
   std::memset(static_cast<void*>(&label), 0, sizeof label);
   if (stored_name) stored_name->clear();
   if (bytes.empty() || bytes[0] != '\x03') return kLabelNotALabel;
@@ -149,9 +149,8 @@ int read_label_file(const std::filesystem::path& label_path, const std::filesyst
     return kLabelNotALabel;
   }
   return parse_label_text(
-      bytes,
-      [&](std::string_view model) { return model_type_lookup(config_path, model_list_path, model); },
-      label, stored_name);
+      bytes, [&](std::string_view model) { return model_type_lookup(config_path, model_list_path, model); }, label,
+      stored_name);
 }
 
 namespace {
@@ -175,8 +174,7 @@ constexpr const char* kLineEnd = "\r\n";
 
 }  // namespace
 
-std::string label_file_text(const LabelHeader& h, const SheetLayout& layout, const LabelObject* objects,
-                            int count) {
+std::string label_file_text(const LabelHeader& h, const SheetLayout& layout, const LabelObject* objects, int count) {
   count = std::clamp(count, 0, kMaxObjects);
   std::string out;
   out.reserve(512 + static_cast<std::size_t>(count) * 300);
@@ -198,18 +196,17 @@ std::string label_file_text(const LabelHeader& h, const SheetLayout& layout, con
     append(out, ";%2d;%2d;%2d;%2d;%4d;%4d;", i, o.link, o.kind, o.font, o.width, o.height);
     append(out, "%4d;%4d;%4d;%4d;%d;%d;", o.x, o.y, o.x_end, o.y_end, o.rotation, o.reverse);
     append(out, "%d;%3d;%2d;%d;%d;", o.data_kind, o.gap, o.line_spacing, o.narrow, o.guard);
-    append(out, "%d;%d;%d;%d;%3d;%d;%4d;", o.readable, o.readable_position, o.bold, o.length_rule,
-           o.length, o.serial_on, o.serial_step);
-    append(out, "%2d;%2d;%2d;%2d;%2d;", o.window_start, o.window_length, o.link_start, o.link_position,
-           o.link_length);
+    append(out, "%d;%d;%d;%d;%3d;%d;%4d;", o.readable, o.readable_position, o.bold, o.length_rule, o.length,
+           o.serial_on, o.serial_step);
+    append(out, "%2d;%2d;%2d;%2d;%2d;", o.window_start, o.window_length, o.link_start, o.link_position, o.link_length);
     int items = std::clamp(o.item_count, 0, kMaxLinkItems);
     append(out, "%2d;%2d;%2d", o.zero_suppression, o.date_time, items);
     if (items > 0) {
       out += ';';
       // Each item number takes exactly two characters: keep it within 0 to 99.
       for (int k = 0; k < items; ++k)
-        append(out, "%2d%2d%2d", std::clamp<int>(o.items[k].source, 0, 99),
-               std::clamp<int>(o.items[k].start, 0, 99), std::clamp<int>(o.items[k].count, 0, 99));
+        append(out, "%2d%2d%2d", std::clamp<int>(o.items[k].source, 0, 99), std::clamp<int>(o.items[k].start, 0, 99),
+               std::clamp<int>(o.items[k].count, 0, 99));
     }
     append(out, ";%d;%d;", o.centred, o.centring_width);
     out += kLineEnd;

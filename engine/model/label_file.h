@@ -31,21 +31,20 @@ constexpr std::size_t kMaxLabelFileBytes = 1 << 20;
 // objects missing; empty lines and name lines for objects that were never
 // read are passed over.
 int read_label_file(const std::filesystem::path& label_path, const std::filesystem::path& config_path,
-                    const std::filesystem::path& model_list_path, Label& label,
-                    std::string* stored_name = nullptr);
+                    const std::filesystem::path& model_list_path, Label& label, std::string* stored_name = nullptr);
 
 // The same over the file's bytes; lookup_type maps the model name (trailing
 // blanks removed) to a printer type or -1.
-int parse_label_text(std::string_view bytes, const std::function<int(std::string_view)>& lookup_type,
-                     Label& label, std::string* stored_name = nullptr);
+int parse_label_text(std::string_view bytes, const std::function<int(std::string_view)>& lookup_type, Label& label,
+                     std::string* stored_name = nullptr);
 
 // The stored form of a label, byte for byte.
-std::string label_file_text(const LabelHeader& header, const SheetLayout& layout,
-                            const LabelObject* objects, int count);
+std::string label_file_text(const LabelHeader& header, const SheetLayout& layout, const LabelObject* objects,
+                            int count);
 
 // Creates or replaces the file. False when it cannot be written; an existing
 // file is then left as it was.
-bool write_label_file(const std::filesystem::path& path, const LabelHeader& header,
-                      const SheetLayout& layout, const LabelObject* objects, int count);
+bool write_label_file(const std::filesystem::path& path, const LabelHeader& header, const SheetLayout& layout,
+                      const LabelObject* objects, int count);
 
 }  // namespace lbl

@@ -86,9 +86,9 @@ struct LinkItem {
 static_assert(sizeof(LinkItem) == 3);
 
 struct LabelObject {
-  std::int32_t link;           // 99 none, n >= 0 single link, -1 multi-link
-  std::int32_t kind;           // ObjectKind
-  std::int32_t font;           // printer font / Windows font / barcode type / line form
+  std::int32_t link;  // 99 none, n >= 0 single link, -1 multi-link
+  std::int32_t kind;  // ObjectKind
+  std::int32_t font;  // printer font / Windows font / barcode type / line form
   std::int32_t width;
   std::int32_t height;
   std::int32_t x;
@@ -97,19 +97,19 @@ struct LabelObject {
   std::int32_t runtime;         // runtime only
   std::int32_t rotation;
   std::int32_t reverse;
-  std::int32_t data_kind;       // DataKind
-  std::int32_t gap;             // character gap / line thickness / PDF417 columns
+  std::int32_t data_kind;  // DataKind
+  std::int32_t gap;        // character gap / line thickness / PDF417 columns
   std::int32_t line_spacing;
-  std::int32_t x_end;           // end x or bitmap width
-  std::int32_t y_end;           // end y or bitmap height
-  std::int32_t bounds[4];       // runtime only
-  std::int32_t narrow;          // narrow bar / PDF417 security level / fixed pitch
-  std::int32_t guard;           // guard extension / strike-out
-  std::int32_t readable;        // readable line / underline
+  std::int32_t x_end;              // end x or bitmap width
+  std::int32_t y_end;              // end y or bitmap height
+  std::int32_t bounds[4];          // runtime only
+  std::int32_t narrow;             // narrow bar / PDF417 security level / fixed pitch
+  std::int32_t guard;              // guard extension / strike-out
+  std::int32_t readable;           // readable line / underline
   std::int32_t readable_position;  // readable position / italic / picture scale
-  std::int32_t bold;            // bold / picture scale on
+  std::int32_t bold;               // bold / picture scale on
   std::int32_t length_rule;
-  std::int32_t length;          // fixed length / blank-removal bits
+  std::int32_t length;  // fixed length / blank-removal bits
   std::int32_t item_count;
   std::int32_t serial_on;
   std::int32_t serial_step;

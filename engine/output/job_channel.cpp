@@ -1,9 +1,9 @@
 #include "output/job_channel.h"
 
-#include "model/label_model.h"
-#include "output/output_channel.h"
 #include "config/ports_ini.h"
 #include "config/user_settings.h"
+#include "model/label_model.h"
+#include "output/output_channel.h"
 
 namespace lbl {
 

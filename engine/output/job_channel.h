@@ -23,10 +23,10 @@ class JobChannel : public OutputSink {
 };
 
 struct JobChannelRequest {
-  int port = 4;                           // LabelHeader.port
-  std::string file_name;                  // FILE: the chosen file
+  int port = 4;                                   // LabelHeader.port
+  std::string file_name;                          // FILE: the chosen file
   std::filesystem::path program_directory = ".";  // ports.ini, com_port.set, LocalPrn.ini
-  std::string document_suffix;            // LOCAL LAN: text 215 after the printer name
+  std::string document_suffix;                    // LOCAL LAN: text 215 after the printer name
 };
 
 struct JobChannelOpen {

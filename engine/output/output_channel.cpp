@@ -3,20 +3,19 @@
 #include <array>
 #include <utility>
 
+#include "config/ports_ini.h"
+#include "i18n/string_table.h"
 #include "output/file_device.h"
 #include "output/parallel_device.h"
-#include "config/ports_ini.h"
 #include "output/serial_device.h"
 #include "output/spooler_device.h"
 #include "output/spooler_queues.h"
-#include "i18n/string_table.h"
 
 namespace lbl {
 
 std::string WriteFailure::describe() const {
   if (requested == 0) return channel + ": " + reason;
-  return channel + ": " + reason + " after " + std::to_string(written) + " of " + std::to_string(requested) +
-         " bytes";
+  return channel + ": " + reason + " after " + std::to_string(written) + " of " + std::to_string(requested) + " bytes";
 }
 
 OutputChannel::OutputChannel() = default;
@@ -61,8 +60,7 @@ bool OutputChannel::open(const ChannelRequest& request) {
       opened = open_spooler_device(queue, document);
       break;
     }
-    default:
-      return fail_open("no output channel for port " + std::to_string(request.port));
+    default: return fail_open("no output channel for port " + std::to_string(request.port));
   }
   if (!opened.device) return fail_open(opened.error.empty() ? "cannot be opened" : opened.error);
   device_ = std::move(opened.device);

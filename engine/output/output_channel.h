@@ -21,29 +21,29 @@
 #include <string>
 #include <string_view>
 
-#include "output/channel_device.h"
-#include "model/label_model.h"
-#include "output/output_sink.h"
 #include "config/user_settings.h"
 #include "i18n/string_ids.h"
+#include "model/label_model.h"
+#include "output/channel_device.h"
+#include "output/output_sink.h"
 
 namespace lbl {
 
 class StringTable;
 
 struct ChannelRequest {
-  int port = kPortFile;                  // Port: 0 COM1 … 5 LOCAL LAN
-  SerialSettings serial;                 // COM ports: from com_port.set
-  std::string file_name;                 // FILE: the chosen file
-  std::string printer_entry;             // LOCAL LAN: first line of LocalPrn.ini; empty = default queue
-  std::string document_suffix;           // LOCAL LAN: text 215
+  int port = kPortFile;                         // Port: 0 COM1 … 5 LOCAL LAN
+  SerialSettings serial;                        // COM ports: from com_port.set
+  std::string file_name;                        // FILE: the chosen file
+  std::string printer_entry;                    // LOCAL LAN: first line of LocalPrn.ini; empty = default queue
+  std::string document_suffix;                  // LOCAL LAN: text 215
   std::filesystem::path suite_directory = ".";  // where ports.ini is read
 };
 
 struct WriteFailure {
-  std::string channel;          // port, file or queue name
-  std::size_t written = 0;      // bytes of the string that went out
-  std::size_t requested = 0;    // bytes of the string
+  std::string channel;        // port, file or queue name
+  std::size_t written = 0;    // bytes of the string that went out
+  std::size_t requested = 0;  // bytes of the string
   std::string reason;
   // One line for the runner's status line, for example
   // "COM1: write time-out after 12 of 40 bytes".

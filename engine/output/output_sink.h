@@ -18,7 +18,10 @@ class OutputSink {
   virtual int read_byte() { return -1; }
   virtual int bytes_waiting() { return 0; }
   // Waits up to ms for more input to arrive; false when none came.
-  virtual bool wait_for_input(int ms) { (void)ms; return false; }
+  virtual bool wait_for_input(int ms) {
+    (void)ms;
+    return false;
+  }
 };
 
 // Collects everything in memory.

@@ -78,8 +78,12 @@ class PortIo {
   std::uint32_t hwioportread(std::uint16_t port, std::uint32_t size);
   void hwioportwrite(std::uint16_t port, std::uint32_t size, std::uint32_t value);
 
-  std::uint8_t portreadb(std::uint16_t port) { return static_cast<std::uint8_t>(hwioportread(port, hwportio::kSizeByte)); }
-  std::uint16_t portreadw(std::uint16_t port) { return static_cast<std::uint16_t>(hwioportread(port, hwportio::kSizeWord)); }
+  std::uint8_t portreadb(std::uint16_t port) {
+    return static_cast<std::uint8_t>(hwioportread(port, hwportio::kSizeByte));
+  }
+  std::uint16_t portreadw(std::uint16_t port) {
+    return static_cast<std::uint16_t>(hwioportread(port, hwportio::kSizeWord));
+  }
   std::uint32_t portreadl(std::uint16_t port) { return hwioportread(port, hwportio::kSizeDword); }
   void portwriteb(std::uint16_t port, std::uint8_t value) { hwioportwrite(port, hwportio::kSizeByte, value); }
   void portwritew(std::uint16_t port, std::uint16_t value) { hwioportwrite(port, hwportio::kSizeWord, value); }

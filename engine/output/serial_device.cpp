@@ -1,13 +1,13 @@
 #include "output/serial_device.h"
 
-#include <QSerialPort>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <QSerialPort>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 namespace lbl {
 
@@ -42,8 +42,7 @@ class SerialDevice final : public ChannelDevice {
     if (!port_.setDataBits(data_bits(settings))) return failure("cannot set the data bits of " + device);
     if (!port_.setParity(parity(settings))) return failure("cannot set the parity of " + device);
     if (!port_.setStopBits(stop_bits(settings))) return failure("cannot set the stop bits of " + device);
-    if (!port_.setFlowControl(QSerialPort::HardwareControl))
-      return failure("cannot set the flow control of " + device);
+    if (!port_.setFlowControl(QSerialPort::HardwareControl)) return failure("cannot set the flow control of " + device);
     if (std::string error = add_xon_xoff_output(); !error.empty()) return failure(error);
     port_.clear(QSerialPort::AllDirections);
     raise_dtr_and_rts();

@@ -19,8 +19,8 @@
 
 #include <string>
 
-#include "output/channel_device.h"
 #include "config/user_settings.h"
+#include "output/channel_device.h"
 
 namespace lbl {
 

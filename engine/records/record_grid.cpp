@@ -8,11 +8,10 @@
 #include <numeric>
 
 #include "text/big5.h"
+#include "text/text_util.h"
 #include "values/field_values.h"
 #include "values/print_mode.h"
 #include "values/sheet_values.h"
-#include "values/sheet_values.h"
-#include "text/text_util.h"
 
 namespace lbl {
 
@@ -86,8 +85,10 @@ bool RecordGrid::modify() {
 bool RecordGrid::remove() {
   if (empty() || current_ < 0 || showing_marked_) return false;
   rows_.erase(rows_.begin() + current_);
-  if (rows_.empty()) current_ = -1;
-  else current_ = std::min(current_, row_count() - 1);
+  if (rows_.empty())
+    current_ = -1;
+  else
+    current_ = std::min(current_, row_count() - 1);
   return true;
 }
 
@@ -95,7 +96,9 @@ std::optional<int> RecordGrid::find(int cell, std::string_view text) {
   if (cell < 0 || cell >= cell_count()) return std::nullopt;
   for (int r = 0; r < row_count(); ++r) {
     const std::vector<std::string>& cells = rows_[static_cast<std::size_t>(r)].cells;
-    std::string_view value = static_cast<std::size_t>(cell) < cells.size() ? std::string_view(cells[static_cast<std::size_t>(cell)]) : std::string_view();
+    std::string_view value = static_cast<std::size_t>(cell) < cells.size()
+                                 ? std::string_view(cells[static_cast<std::size_t>(cell)])
+                                 : std::string_view();
     if (value.substr(0, text.size()) == text) {
       select_row(r);
       return r;
@@ -263,8 +266,10 @@ Record RecordGrid::row_record(int r) const { return to_record(rows_[static_cast<
 bool RecordGrid::prepare_multi_print() {
   bool listed = false;
   if (!showing_marked_ && any_marked()) listed = list_marked();
-  if (current_ < 0 && !empty()) select_row(0);
-  else if (listed) select_row(0);
+  if (current_ < 0 && !empty())
+    select_row(0);
+  else if (listed)
+    select_row(0);
   return listed;
 }
 

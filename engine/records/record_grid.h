@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "config/keyed_record_file.h"
-#include "model/label_model.h"
 #include "i18n/string_ids.h"
+#include "model/label_model.h"
 #include "records/record_lines.h"
 
 namespace lbl {

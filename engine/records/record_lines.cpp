@@ -76,7 +76,8 @@ Record parse_record_line(std::string_view line, const RecordLayout& layout, std:
   Record record;
   for (std::size_t i = 0; i < input_count; ++i) record.values.push_back(i < fields.size() ? fields[i] : std::string());
   if (fields.size() > input_count) record.quantity = parse_int(fields[input_count]);
-  if (layout.has_same_number && fields.size() > input_count + 1) record.same_number = parse_int(fields[input_count + 1]);
+  if (layout.has_same_number && fields.size() > input_count + 1)
+    record.same_number = parse_int(fields[input_count + 1]);
   return record;
 }
 

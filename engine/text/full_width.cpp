@@ -13,7 +13,8 @@ namespace {
 const std::array<std::string, 95>& full_width_table() {
   static const std::array<std::string, 95> table = [] {
     const QString forms = QStringLiteral(
-        "　！”＃＄％＆’（）＊＋，－．／０１２３４５６７８９：；＜＝＞？＠ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ〔＼〕︿ˍ‘ａｂｃｄｅｆｇｈｉｊｋｌｍｎｏｐｑｒｓｔｕｖｗｘｙｚ｛｜｝～");
+        "　！”＃＄％＆’（）＊＋，－．／０１２３４５６７８９：；＜＝＞？＠ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷ"
+        "ＸＹＺ〔＼〕︿ˍ‘ａｂｃｄｅｆｇｈｉｊｋｌｍｎｏｐｑｒｓｔｕｖｗｘｙｚ｛｜｝～");
     std::array<std::string, 95> t;
     for (int i = 0; i < 95; ++i) t[static_cast<std::size_t>(i)] = qstring_to_big5(QString(forms[i]));
     return t;

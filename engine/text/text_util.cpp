@@ -1,8 +1,8 @@
 #include "text/text_util.h"
 
 #include <charconv>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstring>
 
 namespace lbl {
@@ -47,8 +47,7 @@ std::string remove_blanks(std::string_view text) {
   return out;
 }
 
-void copy_window(std::string_view source, std::string& destination, int start, int position,
-                 int count) {
+void copy_window(std::string_view source, std::string& destination, int start, int position, int count) {
   if (count <= 0) {
     destination = std::string(source);
     return;
@@ -72,9 +71,7 @@ std::string read_string_field(std::string_view text, std::size_t& pos) {
   return field;
 }
 
-int read_number_field(std::string_view text, std::size_t& pos) {
-  return parse_int(read_string_field(text, pos));
-}
+int read_number_field(std::string_view text, std::size_t& pos) { return parse_int(read_string_field(text, pos)); }
 
 int parse_int(std::string_view text) {
   std::size_t i = 0;

@@ -39,8 +39,7 @@ std::string remove_blanks(std::string_view text);
 // Copies count characters of source from start into destination at position,
 // padding with blanks where the source ends early. Count 0 copies the whole
 // source over the destination. The destination grows as needed.
-void copy_window(std::string_view source, std::string& destination, int start, int position,
-                 int count);
+void copy_window(std::string_view source, std::string& destination, int start, int position, int count);
 
 // Reads up to "," or ";" (or the end) from pos and advances pos past the
 // separator.

@@ -32,8 +32,8 @@ constexpr std::string_view kCode93Alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWX
 // Required length of the digits-only symbologies, 0 for any length, -1 for
 // those that accept any character.
 int digit_length(int list_index) {
-  static constexpr int lengths[kBarcodeTypeCount] = {7, 9, 12, 12, 14, 17, 11, 13, 16, 6, 8, 11, -1, -1, 19,
-                                                     -1, -1, -1, 0, 0, -1, 9, 0, 11, -1};
+  static constexpr int lengths[kBarcodeTypeCount] = {7,  9,  12, 12, 14, 17, 11, 13, 16, 6, 8,  11, -1,
+                                                     -1, 19, -1, -1, -1, 0,  0,  -1, 9,  0, 11, -1};
   return list_index >= 0 && list_index < kBarcodeTypeCount ? lengths[list_index] : -1;
 }
 
@@ -78,7 +78,8 @@ std::string code93_expand(std::string_view value) {
       continue;
     }
     std::size_t slash = slash_chars.find(static_cast<char>(c));
-    if (slash != std::string_view::npos && kCode93Alphabet.substr(0, 43).find(static_cast<char>(c)) == std::string_view::npos) {
+    if (slash != std::string_view::npos &&
+        kCode93Alphabet.substr(0, 43).find(static_cast<char>(c)) == std::string_view::npos) {
       out += '&';
       out += static_cast<char>('A' + slash);
       continue;
@@ -116,17 +117,26 @@ std::string check_digit(int list_index, std::string_view value) {
     if (!all_digits(value) || value.empty() || (length > 0 && static_cast<int>(value.size()) != length)) return {};
   }
   switch (list_index) {
-    case 0: case 1: case 2: return {mod10_check(value.substr(0, 7), 3)};
-    case 3: case 4: case 5: return {mod10_check(value.substr(0, 12), 1)};
-    case 6: case 7: case 8: return {mod10_check(value.substr(0, 11), 3)};
-    case 9: case 10: case 11: return {mod10_check(upce_to_upca_body(value.substr(0, 6)), 1)};
+    case 0:
+    case 1:
+    case 2: return {mod10_check(value.substr(0, 7), 3)};
+    case 3:
+    case 4:
+    case 5: return {mod10_check(value.substr(0, 12), 1)};
+    case 6:
+    case 7:
+    case 8: return {mod10_check(value.substr(0, 11), 3)};
+    case 9:
+    case 10:
+    case 11: return {mod10_check(upce_to_upca_body(value.substr(0, 6)), 1)};
     case 14: return {mod10_check(value, 3)};
     case 17: return code93_checks(value);
     case 19: {
       std::string digits = value.size() % 2 == 0 ? "0" + std::string(value) : std::string(value);
       return {mod10_check(digits, 3)};
     }
-    case 21: case 23: return {digit_sum_check(value)};
+    case 21:
+    case 23: return {digit_sum_check(value)};
     case 24: {
       int sum = 0;
       for (char c : value) {

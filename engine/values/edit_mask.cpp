@@ -9,9 +9,7 @@ namespace {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Width in bytes of the character at i.
-std::size_t char_width(std::string_view s, std::size_t i) {
-  return is_lead_byte(s[i]) && i + 1 < s.size() ? 2 : 1;
-}
+std::size_t char_width(std::string_view s, std::size_t i) { return is_lead_byte(s[i]) && i + 1 < s.size() ? 2 : 1; }
 
 // A "\NN\" field starting at i: its byte count, or -1.
 int field_length(std::string_view mask, std::size_t i) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "text/text_util.h"
 #include "values/barcode_rules.h"
 #include "values/edit_mask.h"
-#include "text/text_util.h"
 
 namespace lbl {
 
@@ -13,8 +13,7 @@ bool set_value(LabelObject& object, std::string_view value) {
   return value.size() <= kMaxValueBytes && value.find('\0') == std::string_view::npos;
 }
 
-int store_record_values(LabelObject* objects, const std::vector<int>& inputs,
-                        const std::vector<std::string>& values) {
+int store_record_values(LabelObject* objects, const std::vector<int>& inputs, const std::vector<std::string>& values) {
   int cut = 0;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     std::string_view v = i < values.size() ? std::string_view(values[i]) : std::string_view();
@@ -42,7 +41,8 @@ void resolve_links(LabelObject* objects, int count) {
             (item.source >= 0 && item.source < count) ? field_text(objects[item.source].value) : std::string_view();
         std::size_t start = static_cast<std::size_t>(std::max<int>(0, item.start));
         for (int c = 0; c < item.count && n < sizeof buffer; ++c, ++n)
-          buffer[n] = start + static_cast<std::size_t>(c) < source.size() ? source[start + static_cast<std::size_t>(c)] : ' ';
+          buffer[n] =
+              start + static_cast<std::size_t>(c) < source.size() ? source[start + static_cast<std::size_t>(c)] : ' ';
       }
       set_value(o, std::string_view(buffer, n));
       continue;
@@ -90,7 +90,8 @@ void prepare_value(const LabelObject& o, std::string& out) {
   }
 
   if (o.length_rule == 2 && o.length > 0 && o.is_coded_value() && !o.is(ObjectKind::Pdf417)) {
-    if (o.length & 1) out.erase(0, out.find_first_not_of(' ') == std::string::npos ? out.size() : out.find_first_not_of(' '));
+    if (o.length & 1)
+      out.erase(0, out.find_first_not_of(' ') == std::string::npos ? out.size() : out.find_first_not_of(' '));
     if (o.length & 2) out.erase(std::remove(out.begin(), out.end(), ' '), out.end());
     if (o.length & 4) out.erase(out.find_last_not_of(' ') + 1);
   }

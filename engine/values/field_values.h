@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "values/date_time.h"
 #include "model/label_model.h"
+#include "values/date_time.h"
 
 namespace lbl {
 
@@ -21,8 +21,7 @@ bool set_value(LabelObject& object, std::string_view value);
 
 // The record's values into the input objects, in input order; missing values
 // are empty. Returns the number of values that had to be cut.
-int store_record_values(LabelObject* objects, const std::vector<int>& inputs,
-                        const std::vector<std::string>& values);
+int store_record_values(LabelObject* objects, const std::vector<int>& inputs, const std::vector<std::string>& values);
 
 // Every date/time object gets its format applied to the time.
 void refresh_dates(LabelObject* objects, int count, const LocalTime& now);

@@ -23,7 +23,6 @@ std::string expand_pdf417_template(std::string_view text, const LabelObject* obj
 // pdfcnv.map in directory and makes that the object's value. A template that
 // cannot be opened gives the text "PDF417". False when pdfcnv.map cannot be
 // written.
-bool prepare_pdf417(LabelObject& object, const LabelObject* objects, int count,
-                    const std::filesystem::path& directory);
+bool prepare_pdf417(LabelObject& object, const LabelObject* objects, int count, const std::filesystem::path& directory);
 
 }  // namespace lbl

@@ -1,7 +1,7 @@
 #include "values/print_mode.h"
 
-#include "values/barcode_rules.h"
 #include "text/text_util.h"
+#include "values/barcode_rules.h"
 
 namespace lbl {
 
@@ -39,8 +39,8 @@ int decide_print_mode(const LabelObject* objects, int count, const KeyedRecordFi
       std::string code = config.value(first, last, o.readable ? "BarC" : "BarD", o.font - kFirstBarcodeType);
       if (!code.empty() && code[0] == '-') return kProgramCounts;
     }
-    if (o.is(ObjectKind::WindowsText) || o.is(ObjectKind::Picture) || o.is(ObjectKind::Line) ||
-        o.is(ObjectKind::Bar) || o.is(ObjectKind::Box))
+    if (o.is(ObjectKind::WindowsText) || o.is(ObjectKind::Picture) || o.is(ObjectKind::Line) || o.is(ObjectKind::Bar) ||
+        o.is(ObjectKind::Box))
       return kProgramCounts;
   }
   return any_serial ? kPrinterCounts : kNoSerials;

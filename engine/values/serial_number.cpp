@@ -99,8 +99,10 @@ bool takes_sheet_offsets(const LabelObject& o) {
 long long job_advance_amount(const SheetLayout& layout, long long labels) {
   if (layout[SheetLayout::kSerialPerLabel] != 1) return labels;
   switch (layout[SheetLayout::kOrder]) {
-    case 2: case 6: return sheet_down(layout) * labels;
-    case 3: case 7: return sheet_across(layout) * labels;
+    case 2:
+    case 6: return sheet_down(layout) * labels;
+    case 3:
+    case 7: return sheet_across(layout) * labels;
     default: return static_cast<long long>(sheet_across(layout)) * sheet_down(layout) * labels;
   }
 }

@@ -28,8 +28,7 @@ std::vector<Code128Piece> automatic_code128_plan(std::string_view value);
 // non-digit run in C) goes out in subset B, or in A for control characters.
 // Empty when a character fits no subset (bytes above 0x7F).
 // With gs1, FNC1 follows the start code (UCC/EAN-128).
-std::vector<int> code128_values(std::string_view value, const std::vector<Code128Piece>& plan,
-                                bool gs1 = false);
+std::vector<int> code128_values(std::string_view value, const std::vector<Code128Piece>& plan, bool gs1 = false);
 
 // Modules (1 = bar) of the symbol values, stop pattern included.
 std::vector<std::uint8_t> code128_modules(const std::vector<int>& values);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "rasterlib/text/glyph_cache.h"
 #include "rasterlib/bitmap/raster_limits.h"
+#include "rasterlib/text/glyph_cache.h"
 #include "rasterlib/text/text_encoding.h"
 
 namespace lbl::raster {
@@ -36,10 +36,26 @@ std::vector<int> digit_slots(LinearLayout l) {
     for (int k = 0; k < count; ++k) s.push_back(first + 7 * k);
   };
   switch (l) {
-    case LinearLayout::Ean13: s.push_back(-1); run(3, 6); run(50, 6); break;
-    case LinearLayout::Ean8: run(3, 4); run(36, 4); break;
-    case LinearLayout::UpcA: s.push_back(-1); run(10, 5); run(50, 5); s.push_back(-2); break;
-    case LinearLayout::UpcE: s.push_back(-1); run(3, 6); s.push_back(-2); break;
+    case LinearLayout::Ean13:
+      s.push_back(-1);
+      run(3, 6);
+      run(50, 6);
+      break;
+    case LinearLayout::Ean8:
+      run(3, 4);
+      run(36, 4);
+      break;
+    case LinearLayout::UpcA:
+      s.push_back(-1);
+      run(10, 5);
+      run(50, 5);
+      s.push_back(-2);
+      break;
+    case LinearLayout::UpcE:
+      s.push_back(-1);
+      run(3, 6);
+      s.push_back(-2);
+      break;
     default: break;
   }
   return s;
@@ -140,9 +156,15 @@ std::optional<Bitmap> draw_linear(const LinearSymbol& symbol, const BarGeometry&
     if (g.readable_position == 0) {
       text_x = 0;
     } else if (g.readable_position == 2) {
-      if (spare >= 0) text_x = spare; else bars_x = -spare;
+      if (spare >= 0)
+        text_x = spare;
+      else
+        bars_x = -spare;
     } else {
-      if (spare >= 0) text_x = spare / 2; else bars_x = -spare / 2;
+      if (spare >= 0)
+        text_x = spare / 2;
+      else
+        bars_x = -spare / 2;
     }
     width = std::max(bars_x + bars_width, text_x + text_width);
   }
@@ -154,7 +176,8 @@ std::optional<Bitmap> draw_linear(const LinearSymbol& symbol, const BarGeometry&
   Bitmap out(width, height);
 
   // Add-on bars leave room for their digits above them.
-  const int addon_top = (g.readable && symbol.addon_start >= 0) ? std::min(cell.height + cell.gap_above, g.height / 2) : 0;
+  const int addon_top =
+      (g.readable && symbol.addon_start >= 0) ? std::min(cell.height + cell.gap_above, g.height / 2) : 0;
   const auto& m = symbol.modules;
   // Bars that all run from the top to the bar height are drawn in the first
   // row, which is then copied down.
@@ -182,9 +205,13 @@ std::optional<Bitmap> draw_linear(const LinearSymbol& symbol, const BarGeometry&
   // EAN and UPC: each digit centred in its slot, the outer digits beside the bars.
   for (std::size_t k = 0; k < places.size() && k < static_cast<std::size_t>(text.size()); ++k) {
     int x;
-    if (places[k] == -1) x = 0;
-    else if (places[k] == -2) x = bars_x + edge[static_cast<std::size_t>(symbol.main_modules)] + 2 * g.narrow;
-    else x = bars_x + (edge[static_cast<std::size_t>(places[k])] + edge[static_cast<std::size_t>(places[k] + 7)]) / 2 - cell.width / 2;
+    if (places[k] == -1)
+      x = 0;
+    else if (places[k] == -2)
+      x = bars_x + edge[static_cast<std::size_t>(symbol.main_modules)] + 2 * g.narrow;
+    else
+      x = bars_x + (edge[static_cast<std::size_t>(places[k])] + edge[static_cast<std::size_t>(places[k] + 7)]) / 2 -
+          cell.width / 2;
     draw_cell_text(out, x, text_top, QString(text[static_cast<qsizetype>(k)]), cell.width, cell.height, 0);
   }
   if (symbol.addon_start >= 0) {

@@ -18,9 +18,9 @@ struct BarGeometry {
   int readable_position = 1;  // 0 left, 1 centre, 2 right of the bars (not EAN/UPC)
   int char_gap = 0;           // extra dots between readable characters
   // POSTNET
-  int postal_bar = 4;    // bar width in dots
-  int postal_short = 10; // height of a short bar
-  int postal_pitch = 10; // from one bar's left edge to the next one's
+  int postal_bar = 4;     // bar width in dots
+  int postal_short = 10;  // height of a short bar
+  int postal_pitch = 10;  // from one bar's left edge to the next one's
 };
 
 // Readable text cell of a symbol drawn with the given narrow width.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "values/barcode_rules.h"
 #include "rasterlib/barcode/code128_encoder.h"
 #include "rasterlib/barcode/zint_symbol.h"
+#include "values/barcode_rules.h"
 
 namespace lbl::raster {
 
@@ -123,7 +123,13 @@ std::optional<LinearSymbol> encode_postnet(int type, std::string_view value) {
 
 bool is_two_width_type(int type) {
   switch (type) {
-    case 15: case 16: case 21: case 22: case 23: case 25: case 27: return true;
+    case 15:
+    case 16:
+    case 21:
+    case 22:
+    case 23:
+    case 25:
+    case 27: return true;
     default: return false;
   }
 }
@@ -140,7 +146,10 @@ std::optional<LinearSymbol> encode_linear(int type, std::string_view value, std:
   switch (type) {
     case 15: symbology = BARCODE_CODE39; break;
     case 16: symbology = BARCODE_EXCODE39; break;
-    case 27: symbology = BARCODE_CODE39; options.option_2 = 1; break;  // modulo 43 check character
+    case 27:
+      symbology = BARCODE_CODE39;
+      options.option_2 = 1;
+      break;                                     // modulo 43 check character
     case 20: symbology = BARCODE_CODE93; break;  // zint adds the check characters C and K
     case 21: symbology = BARCODE_C25INTER; break;
     case 22:

@@ -24,10 +24,10 @@ struct LinearSymbol {
   std::vector<std::uint8_t> tall;     // POSTNET only: 1 = full-height bar at that module
   BarMeasure measure = BarMeasure::Modules;
   LinearLayout layout = LinearLayout::Plain;
-  int main_modules = 0;   // modules of the main symbol; an add-on follows after a gap
-  int addon_start = -1;   // first module of the add-on, -1 without one
-  std::string text;       // human-readable text of the main symbol (Big5 bytes)
-  std::string addon_text; // digits of the add-on
+  int main_modules = 0;    // modules of the main symbol; an add-on follows after a gap
+  int addon_start = -1;    // first module of the add-on, -1 without one
+  std::string text;        // human-readable text of the main symbol (Big5 bytes)
+  std::string addon_text;  // digits of the add-on
 };
 
 // Encodes a value for barcode type 3 to 27 (object field 8). plan is the

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "rasterlib/bitmap/raster_limits.h"
 #include "rasterlib/barcode/zint_symbol.h"
+#include "rasterlib/bitmap/raster_limits.h"
 
 namespace lbl::raster {
 

@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "rasterlib/bitmap/bitmap_image.h"
+#include "rasterlib/capi/rasterlib.h"
+#include "rasterlib/picture/picture_file.h"
 #include "rasterlib/render/label_renderer.h"
 #include "rasterlib/render/object_renderer.h"
-#include "rasterlib/picture/picture_file.h"
-#include "rasterlib/capi/rasterlib.h"
 
 using lbl::Bitmap;
 using lbl::LabelObject;

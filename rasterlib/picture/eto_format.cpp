@@ -71,8 +71,10 @@ std::string write_eto(const Bitmap& bitmap, bool run_length) {
   out.push_back(run_length ? 1 : 0);
   out.append(3, '\0');
   for (int y = 0; y < bitmap.height; ++y) {
-    if (run_length) code_row(out, bitmap.row(y), bitmap.stride);
-    else out.append(reinterpret_cast<const char*>(bitmap.row(y)), static_cast<std::size_t>(bitmap.stride));
+    if (run_length)
+      code_row(out, bitmap.row(y), bitmap.stride);
+    else
+      out.append(reinterpret_cast<const char*>(bitmap.row(y)), static_cast<std::size_t>(bitmap.stride));
   }
   return out;
 }

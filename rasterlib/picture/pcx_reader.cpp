@@ -75,7 +75,8 @@ std::optional<Bitmap> read_pcx(std::string_view b) {
     if (!any) {
       // No palette stored: 0 black, the highest index white, grey between.
       int top = mono ? 1 : 15;
-      for (int i = 0; i <= top; ++i) palette[static_cast<std::size_t>(i)] = {255 * i / top, 255 * i / top, 255 * i / top};
+      for (int i = 0; i <= top; ++i)
+        palette[static_cast<std::size_t>(i)] = {255 * i / top, 255 * i / top, 255 * i / top};
     }
   }
 
@@ -96,7 +97,9 @@ std::optional<Bitmap> read_pcx(std::string_view b) {
       } else if (planar4) {
         int index = 0;
         for (int p = 0; p < 4; ++p)
-          index |= ((line[static_cast<std::size_t>(p * line_bytes) + static_cast<std::size_t>(x >> 3)] >> (7 - (x & 7))) & 1) << p;
+          index |=
+              ((line[static_cast<std::size_t>(p * line_bytes) + static_cast<std::size_t>(x >> 3)] >> (7 - (x & 7))) & 1)
+              << p;
         c = palette[static_cast<std::size_t>(index)];
       } else if (packed4) {
         std::uint8_t v = line[x >> 1];

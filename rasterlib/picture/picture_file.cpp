@@ -6,9 +6,9 @@
 #include <string>
 
 #include "rasterlib/bitmap/bitmap_image.h"
+#include "rasterlib/bitmap/raster_limits.h"
 #include "rasterlib/picture/eto_format.h"
 #include "rasterlib/picture/pcx_reader.h"
-#include "rasterlib/bitmap/raster_limits.h"
 
 namespace lbl::raster {
 
@@ -16,7 +16,8 @@ std::optional<Bitmap> read_picture_bytes(std::string_view bytes) {
   if (bytes.size() >= 4 && bytes.substr(0, 4) == "ETO1") return read_eto(bytes);
   if (!bytes.empty() && static_cast<unsigned char>(bytes[0]) == 10) return read_pcx(bytes);
   if (bytes.size() >= 2 && bytes.substr(0, 2) == "BM") {
-    QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP");
+    QImage image =
+        QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP");
     if (image.isNull() || !size_is_reasonable(image.width(), image.height())) return std::nullopt;
     return from_qimage(image);
   }

@@ -1,7 +1,7 @@
 #include "rasterlib/render/label_renderer.h"
 
-#include "rasterlib/render/object_renderer.h"
 #include "rasterlib/bitmap/raster_limits.h"
+#include "rasterlib/render/object_renderer.h"
 #include "rasterlib/render/shape_drawing.h"
 
 namespace lbl::raster {

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "rasterlib/barcode/barcode_object.h"
-#include "text/big5.h"
 #include "rasterlib/barcode/pdf417_drawing.h"
 #include "rasterlib/picture/picture_file.h"
 #include "rasterlib/text/printer_font.h"
 #include "rasterlib/text/text_encoding.h"
 #include "rasterlib/text/text_renderer.h"
-#include "text/text_util.h"
 #include "rasterlib/text/windows_font_table.h"
+#include "text/big5.h"
+#include "text/text_util.h"
 
 namespace lbl::raster {
 
@@ -136,7 +136,8 @@ std::optional<Bitmap> render_object_bitmap(LabelObject& object, const RenderCont
 
 std::pair<int, int> bitmap_origin(const LabelObject& o, int w, int h) {
   long long x = o.x, y = o.y;
-  bool keeps_corner = o.kind == static_cast<int>(ObjectKind::Picture) || o.kind == static_cast<int>(ObjectKind::TextBlock);
+  bool keeps_corner =
+      o.kind == static_cast<int>(ObjectKind::Picture) || o.kind == static_cast<int>(ObjectKind::TextBlock);
   if (!keeps_corner) {
     int r = o.rotation & 3;
     if (r == 1 || r == 2) x -= w;

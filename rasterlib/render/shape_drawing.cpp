@@ -18,8 +18,14 @@ void thick_line(Bitmap& t, int x0, int y0, int x1, int y1, int thickness) {
     t.fill_rect(x0 - half, y0 - half, thickness, thickness);
     if (x0 == x1 && y0 == y1) break;
     int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x0 += sx; }
-    if (e2 <= dx) { err += dx; y0 += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
   }
 }
 
@@ -34,15 +40,15 @@ void draw_shape(Bitmap& t, const LabelObject& o) {
   switch (static_cast<ObjectKind>(o.kind)) {
     case ObjectKind::Line:
       if (o.font == 1) {
-        if (std::abs(w) >= std::abs(h)) t.fill_rect(x, y, w == 0 ? thickness : w, thickness);
-        else t.fill_rect(x, y, thickness, h);
+        if (std::abs(w) >= std::abs(h))
+          t.fill_rect(x, y, w == 0 ? thickness : w, thickness);
+        else
+          t.fill_rect(x, y, thickness, h);
       } else {
         thick_line(t, x, y, x + w, y + h, thickness);
       }
       break;
-    case ObjectKind::Bar:
-      t.fill_rect(x, y, w == 0 ? thickness : w, h == 0 ? thickness : h);
-      break;
+    case ObjectKind::Bar: t.fill_rect(x, y, w == 0 ? thickness : w, h == 0 ? thickness : h); break;
     case ObjectKind::Box: {
       int left = std::min(x, x + w), top = std::min(y, y + h);
       int aw = std::abs(w), ah = std::abs(h);

@@ -15,8 +15,7 @@ namespace lbl::raster {
 bool fonts_available() {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
   static std::atomic<bool> reported{false};
-  if (!reported.exchange(true))
-    std::fprintf(stderr, "rasterlib: no QGuiApplication, text is not rendered\n");
+  if (!reported.exchange(true)) std::fprintf(stderr, "rasterlib: no QGuiApplication, text is not rendered\n");
   return false;
 }
 
@@ -29,8 +28,8 @@ QString resolve_face(const QString& face) {
   if (it != resolved.end()) return it->second;
   // Chinese Windows faces: Ming and Kai styles are closest to the serif face.
   static const std::pair<const char*, const char*> kChineseFaces[] = {
-      {"細明體", "Noto Serif CJK TC"}, {"新細明體", "Noto Serif CJK TC"}, {"MingLiU", "Noto Serif CJK TC"},
-      {"PMingLiU", "Noto Serif CJK TC"}, {"標楷體", "Noto Serif CJK TC"}, {"DFKai-SB", "Noto Serif CJK TC"},
+      {"細明體", "Noto Serif CJK TC"},    {"新細明體", "Noto Serif CJK TC"},         {"MingLiU", "Noto Serif CJK TC"},
+      {"PMingLiU", "Noto Serif CJK TC"},  {"標楷體", "Noto Serif CJK TC"},           {"DFKai-SB", "Noto Serif CJK TC"},
       {"微軟正黑體", "Noto Sans CJK TC"}, {"Microsoft JhengHei", "Noto Sans CJK TC"}};
   QString result;
   if (QFontDatabase::hasFamily(face)) {

@@ -2,10 +2,10 @@
 
 #include <QFontDatabase>
 
-#include "text/big5.h"
-#include "rasterlib/text/font_support.h"
 #include "config/keyed_record_file.h"
 #include "model/label_model.h"
+#include "rasterlib/text/font_support.h"
+#include "text/big5.h"
 #include "text/text_util.h"
 
 namespace lbl::raster {

@@ -13,8 +13,8 @@
 #include <tuple>
 
 #include "rasterlib/bitmap/bitmap_image.h"
-#include "rasterlib/text/font_support.h"
 #include "rasterlib/bitmap/raster_limits.h"
+#include "rasterlib/text/font_support.h"
 
 namespace lbl::raster {
 
@@ -88,8 +88,10 @@ std::shared_ptr<const PreparedFont> prepared_font(const TextStyle& s) {
   if (!s.fixed_pitch && s.gap != 0) f.setLetterSpacing(QFont::AbsoluteSpacing, s.gap);
   p->metrics = std::make_unique<QFontMetricsF>(f);
   double ascent = p->metrics->ascent(), descent = p->metrics->descent();
-  if (s.em_cell) p->baseline = std::round(height * 0.82);
-  else p->baseline = (ascent + descent) > 0 ? std::round(ascent * height / (ascent + descent)) : height * 0.8;
+  if (s.em_cell)
+    p->baseline = std::round(height * 0.82);
+  else
+    p->baseline = (ascent + descent) > 0 ? std::round(ascent * height / (ascent + descent)) : height * 0.8;
   font_cache[key] = p;
   return p;
 }
@@ -98,8 +100,9 @@ bool is_wide(QChar c) { return c.unicode() > 0x7F; }
 
 int fixed_cell(const TextStyle& s, const PreparedFont& f, QChar c) {
   if (s.full_width_cells && s.char_width > 0) return is_wide(c) ? s.char_width : std::max(1, s.char_width / 2);
-  int unit = s.char_width > 0 ? s.char_width
-                              : std::max(1, static_cast<int>(std::lround(f.metrics->horizontalAdvance(QLatin1Char('x')))));
+  int unit = s.char_width > 0
+                 ? s.char_width
+                 : std::max(1, static_cast<int>(std::lround(f.metrics->horizontalAdvance(QLatin1Char('x')))));
   return is_wide(c) ? 2 * unit : unit;
 }
 

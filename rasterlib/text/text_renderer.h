@@ -18,8 +18,8 @@ struct TextStyle {
   // (Windows fonts); true = the em nearly fills it, as the characters of
   // printer-resident fonts do.
   bool em_cell = false;
-  int gap = 0;           // extra dots after every character but the last; may be negative
-  int line_spacing = 0;  // extra dots between lines; may be negative
+  int gap = 0;               // extra dots after every character but the last; may be negative
+  int line_spacing = 0;      // extra dots between lines; may be negative
   bool fixed_pitch = false;  // every character takes char_width, a two-byte character twice that
   // With fixed pitch: char_width is the cell of a two-byte character and a
   // one-byte character takes half of it (the square cells of Chinese printer

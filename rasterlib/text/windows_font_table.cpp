@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "text/big5.h"
 #include "rasterlib/text/font_support.h"
+#include "text/big5.h"
 #include "text/text_util.h"
 
 namespace lbl::raster {

@@ -19,13 +19,13 @@ inline constexpr int kFontFaceBytes = 32;
 
 struct WindowsFontTable {
   std::int32_t count;
-  std::int32_t charset[kMaxWindowsFonts];      // the renderer's own: character set from the list
-  std::int32_t type_code[kMaxWindowsFonts];    // 3 scalable ("T."), 1 bitmap ("S.")
-  std::int32_t first_width[kMaxWindowsFonts];  // first entry of the width list, dots
-  std::int32_t first_height[kMaxWindowsFonts]; // first entry of the height list, dots
-  std::int32_t size_step[kMaxWindowsFonts];    // step of both lists; 0 = growing steps 2, 4, 6 ...
-  std::int32_t precision[kMaxWindowsFonts];    // the renderer's own: output precision from the list
-  std::int32_t size_limit[kMaxWindowsFonts];   // both lists stay below this
+  std::int32_t charset[kMaxWindowsFonts];       // the renderer's own: character set from the list
+  std::int32_t type_code[kMaxWindowsFonts];     // 3 scalable ("T."), 1 bitmap ("S.")
+  std::int32_t first_width[kMaxWindowsFonts];   // first entry of the width list, dots
+  std::int32_t first_height[kMaxWindowsFonts];  // first entry of the height list, dots
+  std::int32_t size_step[kMaxWindowsFonts];     // step of both lists; 0 = growing steps 2, 4, 6 ...
+  std::int32_t precision[kMaxWindowsFonts];     // the renderer's own: output precision from the list
+  std::int32_t size_limit[kMaxWindowsFonts];    // both lists stay below this
   char face[kMaxWindowsFonts][kFontFaceBytes];
 };
 static_assert(sizeof(WindowsFontTable) == 4 + 7 * 4 * kMaxWindowsFonts + kMaxWindowsFonts * kFontFaceBytes);

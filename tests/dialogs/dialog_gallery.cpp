@@ -11,17 +11,17 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <QPushButton>
 #include "dialogs/common/about_box.h"
+#include "dialogs/common/hint_toggle.h"
 #include "dialogs/files/delete_files_dialog.h"
 #include "dialogs/files/file_browser.h"
 #include "dialogs/files/file_open_dialog.h"
-#include "dialogs/grid/grid_print_jobs.h"
-#include "dialogs/common/hint_toggle.h"
-#include <QPushButton>
-#include "model/label_file.h"
-#include "dialogs/grid/record_grid_window.h"
 #include "dialogs/files/save_as_dialog.h"
+#include "dialogs/grid/grid_print_jobs.h"
+#include "dialogs/grid/record_grid_window.h"
 #include "i18n/string_table.h"
+#include "model/label_file.h"
 #include "text/text_util.h"
 
 using namespace lbl;
@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
   }
   if (what == "open") {
     FileOpenDialog dialog(suite, QStringLiteral("Open"), QStringLiteral("*.lei|*.lei|*.bmp|*.bmp|*.*|*.*"), language);
-    QTimer::singleShot(300, [&] { dialog.browser()->select_file(int(dialog.browser()->files().indexOf("sample.lei"))); });
+    QTimer::singleShot(300,
+                       [&] { dialog.browser()->select_file(int(dialog.browser()->files().indexOf("sample.lei"))); });
     return dialog.exec();
   }
   if (what == "saveas") {
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
   }
   if (what == "delete") {
     DeleteFilesDialog dialog(suite, QStringLiteral("Delete"), QString(), language);
-    QTimer::singleShot(300, [&] { dialog.browser()->select_file(int(dialog.browser()->files().indexOf("sample.lei"))); });
+    QTimer::singleShot(300,
+                       [&] { dialog.browser()->select_file(int(dialog.browser()->files().indexOf("sample.lei"))); });
     return dialog.exec();
   }
   if (what == "about") {

@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
-#include "output/job_channel.h"
 #include "config/keyed_record_file.h"
 #include "model/label_file.h"
 #include "model/label_model.h"
+#include "output/job_channel.h"
 
 namespace lbl::uitest {
 
@@ -29,7 +29,9 @@ inline std::unique_ptr<Label> sample_label() {
   return label;
 }
 
-inline std::shared_ptr<const KeyedRecordFile> suite_config() { return KeyedRecordFile::open(suite_dir() / "vardel.doc"); }
+inline std::shared_ptr<const KeyedRecordFile> suite_config() {
+  return KeyedRecordFile::open(suite_dir() / "vardel.doc");
+}
 
 // Keeps every byte; a serial printer answers each status request ESC "!?"
 // with the next scripted byte (0, ready, once the script is used up).
@@ -64,7 +66,8 @@ class MemoryChannel : public JobChannel {
 };
 
 inline void write_file(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::string read_file(const std::filesystem::path& path) {

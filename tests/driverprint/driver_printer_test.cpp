@@ -7,9 +7,9 @@
 #include <QRegularExpression>
 #include <cstdlib>
 
+#include "tests/engine/test_support.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/tcp_sink.h"
-#include "tests/engine/test_support.h"
 
 namespace lbl {
 namespace {

@@ -1,6 +1,6 @@
 // QPrinter needs a GUI application (offscreen where there is no display).
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 
 int main(int argc, char** argv) {
   // Test discovery runs the program without the tests' environment.

@@ -1,6 +1,6 @@
 // The engine converts Big5 through ICU, which Qt reaches from a core application.
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

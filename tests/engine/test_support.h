@@ -59,7 +59,8 @@ class RawRecords {
       for (int i = 0; i < 80; ++i) {
         unsigned mask = (r % 2) ? (0x80u >> (i % 8)) : (0x01u << (i % 8));
         if (r % 10 == 0) mask ^= 0xC0u >> (i % 4);
-        rec[static_cast<std::size_t>(i)] = static_cast<char>(static_cast<unsigned char>(rec[static_cast<std::size_t>(i)]) ^ mask);
+        rec[static_cast<std::size_t>(i)] =
+            static_cast<char>(static_cast<unsigned char>(rec[static_cast<std::size_t>(i)]) ^ mask);
       }
       out += rec;
     }

@@ -1,7 +1,7 @@
 // The renderer draws text with fonts: the tests run inside a GUI application
 // on the offscreen platform.
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

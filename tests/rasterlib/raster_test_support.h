@@ -72,21 +72,18 @@ inline int column_run(const Bitmap& b, int x, int y0 = 0) {
   return y - y0;
 }
 
-inline std::string python() {
-  return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-}
+inline std::string python() { return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
 
 // Whether the zxing-cpp Python module can be used; checked once.
 inline bool zxing_available() {
-  static const bool available =
-      std::system((python() + " -c 'import zxingcpp' >/dev/null 2>&1").c_str()) == 0;
+  static const bool available = std::system((python() + " -c 'import zxingcpp' >/dev/null 2>&1").c_str()) == 0;
   return available;
 }
 
-#define REQUIRE_ZXING()                                                                              \
-  do {                                                                                               \
-    if (!::lbl::raster::test::zxing_available())                                                     \
-      GTEST_SKIP() << "zxing-cpp for Python is not installed (Debian package python3-zxing-cpp)";    \
+#define REQUIRE_ZXING()                                                                           \
+  do {                                                                                            \
+    if (!::lbl::raster::test::zxing_available())                                                  \
+      GTEST_SKIP() << "zxing-cpp for Python is not installed (Debian package python3-zxing-cpp)"; \
   } while (0)
 
 struct Decoded {

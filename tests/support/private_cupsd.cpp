@@ -3,11 +3,11 @@
 #include <cups/cups.h>
 #include <fcntl.h>
 #include <grp.h>
-#include <sys/stat.h>
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,9 +84,9 @@ bool PrivateCupsd::start(std::string* error) {
 
   std::string files = "ServerRoot " + root_.string() + "\n" + "RequestRoot " + (root_ / "spool").string() + "\n" +
                       "TempDir " + (root_ / "tmp").string() + "\n" + "CacheDir " + (root_ / "cache").string() + "\n" +
-                      "StateDir " + (root_ / "state").string() + "\n" + "ErrorLog " + (root_ / "log/error_log").string() +
-                      "\n" + "AccessLog " + (root_ / "log/access_log").string() + "\n" +
-                      "PageLog " + (root_ / "log/page_log").string() + "\n" + "Printcap " +
+                      "StateDir " + (root_ / "state").string() + "\n" + "ErrorLog " +
+                      (root_ / "log/error_log").string() + "\n" + "AccessLog " + (root_ / "log/access_log").string() +
+                      "\n" + "PageLog " + (root_ / "log/page_log").string() + "\n" + "Printcap " +
                       (root_ / "printcap").string() + "\n" + "ServerBin /usr/lib/cups\nDataDir /usr/share/cups\n";
   if (::geteuid() != 0) {
     // Not root: the scheduler stays the current user and group.

@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--reply") {
       auto equals = value.find('=');
       PrinterCondition condition;
-      if (equals == std::string::npos || !lbl::test::parse_condition(value.substr(0, equals), condition)) return usage();
+      if (equals == std::string::npos || !lbl::test::parse_condition(value.substr(0, equals), condition))
+        return usage();
       auto bytes = from_hex(value.substr(equals + 1));
       if (!bytes) return usage();
       replies[condition] = *bytes;

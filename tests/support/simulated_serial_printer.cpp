@@ -18,9 +18,9 @@ struct ConditionName {
   const char* name;
 };
 constexpr ConditionName kConditionNames[] = {
-    {PrinterCondition::Ready, "ready"},       {PrinterCondition::OutOfPaper, "paper"},
-    {PrinterCondition::HeadOpen, "head"},     {PrinterCondition::RibbonOut, "ribbon"},
-    {PrinterCondition::PaperJam, "jam"},      {PrinterCondition::Paused, "paused"},
+    {PrinterCondition::Ready, "ready"},   {PrinterCondition::OutOfPaper, "paper"},
+    {PrinterCondition::HeadOpen, "head"}, {PrinterCondition::RibbonOut, "ribbon"},
+    {PrinterCondition::PaperJam, "jam"},  {PrinterCondition::Paused, "paused"},
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ std::unique_ptr<StatusProtocol> tspl_status_protocol() {
 
 std::string zpl_status_answer(PrinterCondition condition) {
   std::string answer = std::string("\x02") + "030,0,0,1245,000,0,0,0,000,0,0,0" + "\x03\r\n" +  //
-                       "\x02" + "001,0,0,0,0,2,4,0,00000000,1,000" + "\x03\r\n" +             //
+                       "\x02" + "001,0,0,0,0,2,4,0,00000000,1,000" + "\x03\r\n" +               //
                        "\x02" + "1234,0" + "\x03\r\n";
   switch (condition) {
     case PrinterCondition::OutOfPaper: answer[5] = '1'; break;

@@ -5,23 +5,21 @@
 #include <cstdio>
 #include <vector>
 
+#include "job/print_session.h"
+#include "records/record_lines.h"
 #include "text/big5.h"
 #include "tools/lbl/commands.h"
-#include "values/date_time.h"
-#include "values/field_values.h"
 #include "tools/lbl/json_writer.h"
 #include "tools/lbl/label_loading.h"
-#include "job/print_session.h"
+#include "values/date_time.h"
+#include "values/field_values.h"
 #include "values/print_mode.h"
-#include "records/record_lines.h"
 #include "values/serial_number.h"
 #include "values/sheet_values.h"
 
 namespace lbl::tool {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 int compose_command(const Args& args, const std::filesystem::path& default_suite) {
   std::optional<CommandLine> line = CommandLine::parse(args, {"suite", "now"});
@@ -71,11 +69,17 @@ int compose_command(const Args& args, const std::filesystem::path& default_suite
           position_values(label, k, j, position.data());
           JsonWriter json;
           json.begin_object();
-          json.key("record"); json.value(static_cast<long long>(r + 1));
-          json.key("pass"); json.value(pass);
+          json.key("record");
+          json.value(static_cast<long long>(r + 1));
+          json.key("pass");
+          json.value(pass);
           json.key("position");
-          json.begin_array(); json.value(k); json.value(j); json.end_array();
-          json.key("quantity"); json.value(quantity);
+          json.begin_array();
+          json.value(k);
+          json.value(j);
+          json.end_array();
+          json.key("quantity");
+          json.value(quantity);
           json.key("values");
           json.begin_array();
           for (int i = 0; i < label.count; ++i) {

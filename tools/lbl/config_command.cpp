@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "tools/lbl/commands.h"
 #include "config/config_source.h"
 #include "config/keyed_record_file.h"
+#include "tools/lbl/commands.h"
 
 namespace lbl::tool {
 

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <cstdio>
 
-#include "model/label_file.h"
 #include "job/runner_startup.h"
+#include "model/label_file.h"
 
 namespace lbl::tool {
 

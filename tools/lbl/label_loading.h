@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "model/label_model.h"
 #include "i18n/string_table.h"
+#include "model/label_model.h"
 
 namespace lbl::tool {
 

@@ -1,10 +1,10 @@
 // lbl: the suite's engine from the command line, for automation, scripts and tests.
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -25,8 +25,10 @@ struct Command {
 int config(const lbl::tool::Args& args, const std::filesystem::path&) { return lbl::tool::config_command(args); }
 
 constexpr Command kCommands[] = {
-    {"show", lbl::tool::show_command, false},     {"compose", lbl::tool::compose_command, false},
-    {"print", lbl::tool::print_command, true},    {"render", lbl::tool::render_command, true},
+    {"show", lbl::tool::show_command, false},
+    {"compose", lbl::tool::compose_command, false},
+    {"print", lbl::tool::print_command, true},
+    {"render", lbl::tool::render_command, true},
     {"config", config, false},
 };
 

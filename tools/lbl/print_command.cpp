@@ -10,17 +10,16 @@
 #include <cstdio>
 #include <thread>
 
-#include "tools/lbl/commands.h"
 #include "driverprint/job_driver_print.h"
 #include "job/job_runner.h"
-#include "tools/lbl/label_loading.h"
 #include "output/output_channel.h"
+#include "tools/lbl/commands.h"
+#include "tools/lbl/label_loading.h"
 #include "values/print_mode.h"
 
 namespace lbl::tool {
 
 namespace {
-
 
 volatile std::sig_atomic_t interrupted = 0;
 extern "C" void on_interrupt(int) { interrupted = 1; }

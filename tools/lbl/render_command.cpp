@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "rasterlib/bitmap/bitmap_image.h"
-#include "tools/lbl/commands.h"
+#include "config/keyed_record_file.h"
+#include "job/print_session.h"
 #include "languages/common/conversions.h"
+#include "rasterlib/bitmap/bitmap_image.h"
+#include "rasterlib/render/label_renderer.h"
+#include "rasterlib/render/render_context.h"
+#include "records/record_lines.h"
+#include "text/text_util.h"
+#include "tools/lbl/commands.h"
+#include "tools/lbl/label_loading.h"
 #include "values/date_time.h"
 #include "values/field_values.h"
-#include "config/keyed_record_file.h"
-#include "tools/lbl/label_loading.h"
-#include "rasterlib/render/label_renderer.h"
 #include "values/pdf417_template.h"
-#include "job/print_session.h"
 #include "values/print_mode.h"
-#include "records/record_lines.h"
-#include "rasterlib/render/render_context.h"
 #include "values/sheet_values.h"
-#include "text/text_util.h"
 
 namespace lbl::tool {
 
@@ -65,8 +65,8 @@ bool compose_values(Label& label, const RenderRequest& request, const KeyedRecor
     const std::vector<int> inputs = input_list(label.objects, label.count);
     const int mode = label_print_mode(label, config);
     std::vector<Record> records;
-    if (!read_record_file(request.records_path, record_delimiter(config, label.header.delimiter), label.objects,
-                          inputs, mode, records)) {
+    if (!read_record_file(request.records_path, record_delimiter(config, label.header.delimiter), label.objects, inputs,
+                          mode, records)) {
       print_message(suite_strings(request.suite), kMsgRecordFileCannotOpen, request.records_path);
       return false;
     }

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "text/big5.h"
+#include "text/text_util.h"
 #include "tools/lbl/commands.h"
 #include "tools/lbl/json_writer.h"
 #include "tools/lbl/label_loading.h"
-#include "text/text_util.h"
 
 namespace lbl::tool {
 
@@ -21,46 +21,83 @@ std::string utf8(const char (&field)[N]) {
 // name stored in the file, which the runners replace by the label path.
 void write_header(JsonWriter& json, const LabelHeader& h, const std::string& stored_name) {
   json.begin_object();
-  json.key("printer_type"); json.value(h.printer_type);
-  json.key("width"); json.value(h.width);
-  json.key("height"); json.value(h.height);
-  json.key("gap"); json.value(h.gap);
-  json.key("direction"); json.value(h.direction);
-  json.key("port"); json.value(h.port);
-  json.key("delimiter"); json.value(h.delimiter);
-  json.key("blank_label"); json.value(h.blank_label);
-  json.key("reverse_page"); json.value(h.reverse_page);
+  json.key("printer_type");
+  json.value(h.printer_type);
+  json.key("width");
+  json.value(h.width);
+  json.key("height");
+  json.value(h.height);
+  json.key("gap");
+  json.value(h.gap);
+  json.key("direction");
+  json.value(h.direction);
+  json.key("port");
+  json.value(h.port);
+  json.key("delimiter");
+  json.value(h.delimiter);
+  json.key("blank_label");
+  json.value(h.blank_label);
+  json.key("reverse_page");
+  json.value(h.reverse_page);
   json.key("settings");
   json.begin_array();
   for (int s : h.settings) json.value(s);
   json.end_array();
-  json.key("model"); json.value(utf8(h.model));
-  json.key("name"); json.value(big5_to_utf8(stored_name));
+  json.key("model");
+  json.value(utf8(h.model));
+  json.key("name");
+  json.value(big5_to_utf8(stored_name));
   json.end_object();
 }
 
 void write_object(JsonWriter& json, const LabelObject& o) {
-  const std::pair<const char*, int> numbers[] = {
-      {"link", o.link}, {"kind", o.kind}, {"font", o.font}, {"width", o.width}, {"height", o.height},
-      {"x", o.x}, {"y", o.y}, {"rotation", o.rotation}, {"reverse", o.reverse}, {"data_kind", o.data_kind},
-      {"gap", o.gap}, {"line_spacing", o.line_spacing}, {"x_end", o.x_end}, {"y_end", o.y_end},
-      {"narrow", o.narrow}, {"guard", o.guard}, {"readable", o.readable},
-      {"readable_position", o.readable_position}, {"bold", o.bold}, {"length_rule", o.length_rule},
-      {"length", o.length}, {"serial_on", o.serial_on}, {"serial_step", o.serial_step},
-      {"window_start", o.window_start}, {"window_length", o.window_length}, {"link_start", o.link_start},
-      {"link_position", o.link_position}, {"link_length", o.link_length},
-      {"zero_suppression", o.zero_suppression}, {"date_time", o.date_time}, {"centred", o.centred},
-      {"centring_width", o.centring_width}};
+  const std::pair<const char*, int> numbers[] = {{"link", o.link},
+                                                 {"kind", o.kind},
+                                                 {"font", o.font},
+                                                 {"width", o.width},
+                                                 {"height", o.height},
+                                                 {"x", o.x},
+                                                 {"y", o.y},
+                                                 {"rotation", o.rotation},
+                                                 {"reverse", o.reverse},
+                                                 {"data_kind", o.data_kind},
+                                                 {"gap", o.gap},
+                                                 {"line_spacing", o.line_spacing},
+                                                 {"x_end", o.x_end},
+                                                 {"y_end", o.y_end},
+                                                 {"narrow", o.narrow},
+                                                 {"guard", o.guard},
+                                                 {"readable", o.readable},
+                                                 {"readable_position", o.readable_position},
+                                                 {"bold", o.bold},
+                                                 {"length_rule", o.length_rule},
+                                                 {"length", o.length},
+                                                 {"serial_on", o.serial_on},
+                                                 {"serial_step", o.serial_step},
+                                                 {"window_start", o.window_start},
+                                                 {"window_length", o.window_length},
+                                                 {"link_start", o.link_start},
+                                                 {"link_position", o.link_position},
+                                                 {"link_length", o.link_length},
+                                                 {"zero_suppression", o.zero_suppression},
+                                                 {"date_time", o.date_time},
+                                                 {"centred", o.centred},
+                                                 {"centring_width", o.centring_width}};
   json.begin_object();
   for (const auto& [name, v] : numbers) {
     json.key(name);
     json.value(v);
   }
-  json.key("value"); json.value(utf8(o.value));
-  json.key("serial_alphabet"); json.value(utf8(o.serial_alphabet));
-  json.key("template"); json.value(utf8(o.template_));
-  json.key("font_name"); json.value(utf8(o.font_name));
-  json.key("field_name"); json.value(utf8(o.field_name));
+  json.key("value");
+  json.value(utf8(o.value));
+  json.key("serial_alphabet");
+  json.value(utf8(o.serial_alphabet));
+  json.key("template");
+  json.value(utf8(o.template_));
+  json.key("font_name");
+  json.value(utf8(o.font_name));
+  json.key("field_name");
+  json.value(utf8(o.field_name));
   json.key("items");
   json.begin_array();
   for (int i = 0; i < o.item_count && i < kMaxLinkItems; ++i) {

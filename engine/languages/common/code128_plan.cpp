@@ -38,7 +38,8 @@ std::vector<Piece> plan_from_setting(std::string_view setting) {
     if (c == 'A' || c == 'B' || c == 'C') {
       std::size_t length = 0;
       ++i;
-      while (i < setting.size() && digit(setting[i])) length = length * 10 + static_cast<std::size_t>(setting[i++] - '0');
+      while (i < setting.size() && digit(setting[i]))
+        length = length * 10 + static_cast<std::size_t>(setting[i++] - '0');
       pieces.push_back({c - 'A', length});
     } else {
       ++i;

@@ -32,10 +32,10 @@ struct ObjectJobState {
 
 struct GeneratorContext {
   const KeyedRecordFile& config;
-  const Label& label;        // values composed for the current record
+  const Label& label;  // values composed for the current record
   JobGeometry& geometry;
   OutputSink& out;
-  ObjectRenderer render;     // may be empty: objects that need a bitmap are skipped
+  ObjectRenderer render;  // may be empty: objects that need a bitmap are skipped
   int print_mode = 0;
   LanguageDialect dialect{};
   // By object index, for the job.

@@ -1,8 +1,8 @@
 #include "languages/common/job_geometry.h"
 
 #include "languages/common/conversions.h"
-#include "values/serial_number.h"
 #include "text/text_util.h"
+#include "values/serial_number.h"
 
 namespace lbl {
 
@@ -52,7 +52,10 @@ void turn_object(LabelObject& o, int direction, int pitch) {
       o.width = old_height;
       o.height = old_width;
       break;
-    case 0: case 1: case 2: case 3:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
       o.x = pitch - old_y;
       o.y = old_x;
       break;
@@ -60,21 +63,25 @@ void turn_object(LabelObject& o, int direction, int pitch) {
       o.x = pitch - old_y - o.y_end;
       o.y = old_x;
       break;
-    case 5: case 6: case 7: case 8:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
       o.x = old_width != 0 ? pitch - old_y : pitch - old_y - old_height;
       o.y = old_x;
       o.height = old_width;
       o.width = o.font == 1 ? old_height : -old_height;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 int positions_per_pass(const SheetLayout& layout) {
   switch (layout[SheetLayout::kOrder]) {
-    case 2: case 6: return sheet_down(layout);
-    case 3: case 7: return sheet_across(layout);
+    case 2:
+    case 6: return sheet_down(layout);
+    case 3:
+    case 7: return sheet_across(layout);
     default: return sheet_across(layout) * sheet_down(layout);
   }
 }

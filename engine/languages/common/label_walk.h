@@ -17,7 +17,7 @@ struct WalkedObject {
   int index = 0;                // of the object in the label
   int column = 0;
   int row = 0;
-  int counter_step = 0;   // printer-side serial step, 0 when the program counts
+  int counter_step = 0;  // printer-side serial step, 0 when the program counts
 };
 
 // For every row and column of the sheet and every object in order: the value

@@ -22,7 +22,7 @@ struct LanguageDialect {
 };
 
 struct LanguageTraits {
-  int code = -1;                 // the printer type's Kind
+  int code = -1;  // the printer type's Kind
   std::string_view name;
   // The language's generator; none while the language has no generator, and
   // for printing through the driver.

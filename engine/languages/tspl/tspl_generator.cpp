@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "languages/common/code128_plan.h"
-#include "languages/tspl/tspl_settings.h"
 #include "languages/common/conversions.h"
 #include "languages/common/graphics_coding.h"
 #include "languages/common/label_walk.h"
-#include "values/pdf417_template.h"
+#include "languages/tspl/tspl_settings.h"
 #include "text/text_util.h"
+#include "values/pdf417_template.h"
 
 namespace lbl {
 
@@ -83,7 +83,8 @@ void send_bitmap(GeneratorContext& c, WalkedObject& w) {
   c.out.write_text(format("BITMAP %d,%d,%d,%d,2,", x, y, (bitmap->width + 7) / 8, bitmap->height));
   const int row_bytes = (bitmap->width + 7) / 8;
   for (int r = 0; r < bitmap->height; ++r)
-    c.out.write_text(std::string_view(reinterpret_cast<const char*>(bitmap->row(r)), static_cast<std::size_t>(row_bytes)));
+    c.out.write_text(
+        std::string_view(reinterpret_cast<const char*>(bitmap->row(r)), static_cast<std::size_t>(row_bytes)));
   bool fixed = o.link == kNoLink && !o.serial_on;
   if (!fixed) {
     w.state.graphic_number = std::max(w.state.graphic_number, bitmap->width);
@@ -153,8 +154,8 @@ void TsplGenerator::begin_job(GeneratorContext& c) {
   c.out.write_text("SIZE " + mm(c.geometry.sheet_width_mm) + " mm," + mm(c.geometry.sheet_height_mm) + " mm" +
                    kLineEnd + "GAP " + mm(h.gap) + " mm," + mm(whole_dots_mm(s.gap_offset_mm)) + " mm" + kLineEnd);
   if (s.black_line_mm > 0)
-    c.out.write_text("BLINE " + mm(whole_dots_mm(s.black_line_mm)) + " mm," + mm(whole_dots_mm(s.black_line_offset_mm)) + " mm" +
-                     kLineEnd);
+    c.out.write_text("BLINE " + mm(whole_dots_mm(s.black_line_mm)) + " mm," +
+                     mm(whole_dots_mm(s.black_line_offset_mm)) + " mm" + kLineEnd);
   if (s.offset_mm > 0) c.out.write_text("OFFSET " + mm(whole_dots_mm(s.offset_mm)) + " mm" + kLineEnd);
   c.out.write_text(format("SPEED %s%sDENSITY %d%sREFERENCE %d,%d%s", kSpeeds[std::clamp(s.speed, 0, 3)], kLineEnd,
                           s.density, kLineEnd, s.reference_x, s.reference_y, kLineEnd));
@@ -172,7 +173,9 @@ void TsplGenerator::emit_label(GeneratorContext& c) {
   c.geometry.counter_number = 1;
   walk_sheet(c, [&](WalkedObject& w) {
     switch (w.object.object_kind()) {
-      case ObjectKind::WindowsText: case ObjectKind::Picture: case ObjectKind::TextBlock: send_bitmap(c, w); break;
+      case ObjectKind::WindowsText:
+      case ObjectKind::Picture:
+      case ObjectKind::TextBlock: send_bitmap(c, w); break;
       case ObjectKind::PrinterText: send_text(c, w); break;
       case ObjectKind::Pdf417: send_pdf417(c, w); break;
       case ObjectKind::Barcode: send_barcode(c, w); break;
@@ -194,7 +197,8 @@ void TsplGenerator::emit_label(GeneratorContext& c) {
 
 void TsplGenerator::emit_print(GeneratorContext& c, int quantity, int copies) {
   if (c.label.header.reverse_page)
-    c.out.write_text(format("REVERSE 0,0,%d,%d%s", c.geometry.sheet_width_dots, c.geometry.sheet_height_dots, kLineEnd));
+    c.out.write_text(
+        format("REVERSE 0,0,%d,%d%s", c.geometry.sheet_width_dots, c.geometry.sheet_height_dots, kLineEnd));
   if (copies < 1)
     c.out.write_text(format("PRINT %d%s", quantity, kLineEnd));
   else
@@ -203,7 +207,9 @@ void TsplGenerator::emit_print(GeneratorContext& c, int quantity, int copies) {
 
 bool TsplGenerator::sends_as_graphic(GeneratorContext& c, const LabelObject& o) {
   switch (o.object_kind()) {
-    case ObjectKind::WindowsText: case ObjectKind::Picture: case ObjectKind::TextBlock: return true;
+    case ObjectKind::WindowsText:
+    case ObjectKind::Picture:
+    case ObjectKind::TextBlock: return true;
     case ObjectKind::Barcode: return !printer_draws(c.type_value("BarD", o.font - 3), o);
     default: return false;
   }
@@ -215,8 +221,9 @@ void TsplGenerator::feed_blank(GeneratorContext& c) {
 }
 
 std::string tspl_status_message(int status) {
-  static constexpr const char* messages[] = {"Carriage Opened...", "Paper Jam...",   "Out of Paper...", "Out of Ribbon...",
-                                             "On Pause...",        "On Printing...", "Cover Opened...", "On Error..."};
+  static constexpr const char* messages[] = {"Carriage Opened...", "Paper Jam...", "Out of Paper...",
+                                             "Out of Ribbon...",   "On Pause...",  "On Printing...",
+                                             "Cover Opened...",    "On Error..."};
   for (int bit = 0; bit < 8; ++bit)
     if (status & (1 << bit)) return messages[bit];
   return {};

@@ -34,20 +34,21 @@ void append_zpl_symbology(std::string& out, const ZplBarcode& b) {
   const char o = b.orientation;
   const char f = b.interpretation;
   switch (b.type) {
-    case 3: case 6:
-      append_format(out, "^B%s%c,%d,%c,N^BY%d", code.c_str(), o, b.height, f, b.narrow);
-      break;
-    case 9: case 12:
-      append_format(out, "^B%s%c,%d,%c,N,Y^BY%d", code.c_str(), o, b.height, f, b.narrow);
-      break;
-    case 15: case 16: case 27:
+    case 3:
+    case 6: append_format(out, "^B%s%c,%d,%c,N^BY%d", code.c_str(), o, b.height, f, b.narrow); break;
+    case 9:
+    case 12: append_format(out, "^B%s%c,%d,%c,N,Y^BY%d", code.c_str(), o, b.height, f, b.narrow); break;
+    case 15:
+    case 16:
+    case 27:
       append_format(out, "^B3%c,N,%d,%c,N^BY%d,%s,%d", o, b.height, f, b.narrow,
                     zpl_bar_ratio(b.wide, b.narrow).c_str(), b.height);
       break;
-    case 18: case 19: case 20:
-      append_format(out, "^B%s%c,%d,%c,N,N^BY%d", code.c_str(), o, b.height, f, b.narrow);
-      break;
-    case 21: case 22:
+    case 18:
+    case 19:
+    case 20: append_format(out, "^B%s%c,%d,%c,N,N^BY%d", code.c_str(), o, b.height, f, b.narrow); break;
+    case 21:
+    case 22:
       // ^B2 takes orientation, height, line, line above, check digit.
       append_format(out, "^B2%c,%d,%c,N,N^BY%d,%s,%d", o, b.height, f, b.narrow,
                     zpl_bar_ratio(b.wide, b.narrow).c_str(), b.height);
@@ -59,15 +60,12 @@ void append_zpl_symbology(std::string& out, const ZplBarcode& b) {
                     zpl_bar_ratio(b.wide, b.narrow).c_str(), b.height);
       break;
     }
-    case 24:
-      append_format(out, "^BZ%c", o);
-      break;
+    case 24: append_format(out, "^BZ%c", o); break;
     case 25:
       append_format(out, "^B%s%c,A,%d,%c,N,N^BY%d,%s,%d", code.c_str(), o, b.height, f, b.narrow,
                     zpl_bar_ratio(b.wide, b.narrow).c_str(), b.height);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -9,14 +9,14 @@
 namespace lbl {
 
 struct ZplBarcode {
-  int type = 0;             // barcode type 3 to 27
-  std::string_view code;    // the type's BarC value
-  char orientation = 'N';   // N, R, I, B
-  int height = 0;           // bar height in dots
+  int type = 0;               // barcode type 3 to 27
+  std::string_view code;      // the type's BarC value
+  char orientation = 'N';     // N, R, I, B
+  int height = 0;             // bar height in dots
   char interpretation = 'N';  // Y: the printer prints the readable line
-  int narrow = 0;           // narrow bar in dots
-  int wide = 0;             // wide bar in dots
-  std::string_view value;   // the data (Codabar takes its start and stop from it)
+  int narrow = 0;             // narrow bar in dots
+  int wide = 0;               // wide bar in dots
+  std::string_view value;     // the data (Codabar takes its start and stop from it)
 };
 
 // "Y" when the printer prints the readable line under the bars: EAN and UPC

@@ -5,17 +5,17 @@
 
 #include "languages/common/code128_plan.h"
 #include "languages/common/command_format.h"
-#include "values/field_values.h"
 #include "languages/common/graphics_coding.h"
 #include "languages/common/label_walk.h"
-#include "values/pdf417_template.h"
-#include "values/serial_number.h"
-#include "text/text_util.h"
 #include "languages/zpl/zpl_barcode.h"
 #include "languages/zpl/zpl_field_data.h"
 #include "languages/zpl/zpl_graphics_coding.h"
 #include "languages/zpl/zpl_settings.h"
 #include "languages/zpl/zpl_status.h"
+#include "text/text_util.h"
+#include "values/field_values.h"
+#include "values/pdf417_template.h"
+#include "values/serial_number.h"
 
 namespace lbl {
 
@@ -118,7 +118,9 @@ bool ZplGenerator::printer_cannot_draw(const GeneratorContext& c, const LabelObj
 
 int ZplGenerator::graphic_form(const GeneratorContext& c, const LabelObject& o) {
   switch (o.object_kind()) {
-    case ObjectKind::WindowsText: case ObjectKind::Picture: case ObjectKind::TextBlock: return kRender;
+    case ObjectKind::WindowsText:
+    case ObjectKind::Picture:
+    case ObjectKind::TextBlock: return kRender;
     case ObjectKind::PrinterText: return o.reverse == 1 ? kReversedText : kNotAGraphic;
     case ObjectKind::Barcode: return printer_cannot_draw(c, o) ? kRender : kNotAGraphic;
     default: return kNotAGraphic;
@@ -353,7 +355,8 @@ void ZplGenerator::emit_label(GeneratorContext& c) {
     }
     switch (o.object_kind()) {
       case ObjectKind::PrinterText: send_text(c, o, w.value, w.counter_step); break;
-      case ObjectKind::Pdf417: case ObjectKind::Barcode: send_barcode(c, o, w.value, w.counter_step); break;
+      case ObjectKind::Pdf417:
+      case ObjectKind::Barcode: send_barcode(c, o, w.value, w.counter_step); break;
       case ObjectKind::Line:
         line_.clear();
         if (o.width == 0 && o.height != 0)
@@ -392,8 +395,7 @@ void ZplGenerator::feed_blank(GeneratorContext& c) { c.out.write_text("^XA^PH^XZ
 
 PrinterStatus ZplGenerator::query_status(GeneratorContext& c) {
   // Whatever is still waiting answers an earlier request: drop it.
-  for (int dropped = 0; dropped < 4096 && c.out.read_byte() >= 0; ++dropped) {
-  }
+  for (int dropped = 0; dropped < 4096 && c.out.read_byte() >= 0; ++dropped) {}
   c.out.write_text("~HS");
   return decode_zpl_status(read_zpl_status_reply(c.out));
 }

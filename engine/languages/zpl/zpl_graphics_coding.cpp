@@ -89,7 +89,8 @@ void send_zpl_graphic(OutputSink& out, int number, const Bitmap& bitmap, std::st
   char header[96];
   int n = std::snprintf(header, sizeof header, "~DGR:LOGO%d.GRF,%05lld,%03d,", number,
                         static_cast<long long>(row_bytes) * bitmap.height, row_bytes);
-  out.write_text(std::string_view(header, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(sizeof header) - 1))));
+  out.write_text(
+      std::string_view(header, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(sizeof header) - 1))));
   std::string coded;
   for (int y = 0; y < bitmap.height; ++y) {
     const std::uint8_t* row = bitmap.row(y);

@@ -6,7 +6,7 @@
 namespace lbl {
 
 struct ZplSettings {
-  int home_x = 0;           // ^LH
+  int home_x = 0;  // ^LH
   int home_y = 0;
   int pause_count = 0;      // ^PQ: labels between pauses
   int speed = 0;            // ^PR, index into the speed letters

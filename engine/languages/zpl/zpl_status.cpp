@@ -13,10 +13,8 @@ struct Flag {
 
 // In the order the printer's conditions are reported.
 constexpr Flag kFlags[] = {
-    {32, "Head Error! Please Check..."},
-    {18, "Buffer Full Error! Please Check..."},
-    {43, "Head Opened Error! Please Check..."},
-    {45, "Out of Ribbon! Please Check..."},
+    {32, "Head Error! Please Check..."},        {18, "Buffer Full Error! Please Check..."},
+    {43, "Head Opened Error! Please Check..."}, {45, "Out of Ribbon! Please Check..."},
     {5, "Out of Paper! Please Check..."},
 };
 

@@ -12,7 +12,6 @@ namespace lbl {
 // Bytes of the answer that are kept; the rest is read and dropped.
 constexpr std::size_t kZplStatusBytes = 100;
 
-
 // Decodes an answer: it must begin with STX. The flags are read at their
 // places in the three status strings (each STX … ETX CR LF), the STX of the
 // first at place 0: 32 head over temperature, 18 buffer full, 43 head open,

@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "apps/jobprint/handoff.h"
-#include "model/label_file.h"
 #include "job/runner_startup.h"
+#include "model/label_file.h"
 #include "tests/dialogs/ui_test_support.h"
 
 using namespace lbl;
@@ -47,7 +47,8 @@ class JobprintRunTest : public QObject {
       QProcess lbl;
       lbl.setWorkingDirectory(dir.path());
       lbl.start(LBL_TOOL, QStringList{"print"} + args + QStringList{"--suite", dir.path()});
-      if (!lbl.waitForFinished(60000) || lbl.exitCode() != 0) return "lbl print failed: " + lbl.readAllStandardError().toStdString();
+      if (!lbl.waitForFinished(60000) || lbl.exitCode() != 0)
+        return "lbl print failed: " + lbl.readAllStandardError().toStdString();
       return uitest::read_file(path / args.last().toStdString());
     }
   };
@@ -55,8 +56,9 @@ class JobprintRunTest : public QObject {
  private slots:
   void prints_a_record_file_it_has_not_seen_as_lbl_print_does() {
     Suite suite;
-    uitest::write_file(suite.path / "new.txt",
-                       "Tins of peaches;TIN-778899;2;1;\r\nJars of honey;JAR-0001;1;1;\r\nSacks of rice;SAK-5;3;2;\r\n");
+    uitest::write_file(
+        suite.path / "new.txt",
+        "Tins of peaches;TIN-778899;2;1;\r\nJars of honey;JAR-0001;1;1;\r\nSacks of rice;SAK-5;3;2;\r\n");
     QCOMPARE(suite.jobprint({"sample.lei", "new.txt"}, "jobprint.dat"), std::optional(JobOutcome::kCompleted));
     QCOMPARE(suite.asked, 1);
     const std::string printed = uitest::read_file(suite.path / "jobprint.dat");

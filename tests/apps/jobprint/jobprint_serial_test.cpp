@@ -6,10 +6,10 @@
 #include <QtTest>
 
 #include "model/label_file.h"
-#include "text/text_util.h"
+#include "tests/dialogs/ui_test_support.h"
 #include "tests/support/simulated_serial_printer.h"
 #include "tests/support/status_protocols.h"
-#include "tests/dialogs/ui_test_support.h"
+#include "text/text_util.h"
 
 using namespace lbl;
 
@@ -84,8 +84,8 @@ class JobprintSerialTest : public QObject {
     std::optional<std::string> jobprint =
         print_to_com1(JOBPRINT, {"com1.lei", "unseen.txt"}, {test::PrinterCondition::Ready}, &requests);
     if (!jobprint) QSKIP("no pseudo-terminal for the simulated serial printer on this machine");
-    std::optional<std::string> lbl = print_to_com1(LBL_TOOL, {"print", "com1.lei", "unseen.txt", "--suite", "."},
-                                                   {test::PrinterCondition::Ready});
+    std::optional<std::string> lbl =
+        print_to_com1(LBL_TOOL, {"print", "com1.lei", "unseen.txt", "--suite", "."}, {test::PrinterCondition::Ready});
     QVERIFY(lbl.has_value());
     QVERIFY(jobprint->find("Bags of nails") != std::string::npos);
     QVERIFY2(jobprint->find("BITMAP ") != std::string::npos, "the Windows-font text goes as a graphic");
@@ -97,8 +97,8 @@ class JobprintSerialTest : public QObject {
     std::optional<std::string> jobprint = print_to_com1(
         JOBPRINT, {"com1.lei", "unseen.txt"}, {test::PrinterCondition::OutOfPaper, test::PrinterCondition::Ready});
     if (!jobprint) QSKIP("no pseudo-terminal for the simulated serial printer on this machine");
-    std::optional<std::string> lbl = print_to_com1(LBL_TOOL, {"print", "com1.lei", "unseen.txt", "--suite", "."},
-                                                   {test::PrinterCondition::Ready});
+    std::optional<std::string> lbl =
+        print_to_com1(LBL_TOOL, {"print", "com1.lei", "unseen.txt", "--suite", "."}, {test::PrinterCondition::Ready});
     QVERIFY(lbl.has_value());
     QCOMPARE(without_status_requests(*jobprint), without_status_requests(*lbl));
   }

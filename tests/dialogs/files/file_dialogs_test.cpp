@@ -10,11 +10,11 @@
 
 #include "dialogs/common/about_box.h"
 #include "dialogs/files/delete_files_dialog.h"
-#include "rasterlib/picture/eto_format.h"
 #include "dialogs/files/file_browser.h"
 #include "dialogs/files/file_open_dialog.h"
 #include "dialogs/files/preview_image.h"
 #include "dialogs/files/save_as_dialog.h"
+#include "rasterlib/picture/eto_format.h"
 #include "tests/dialogs/ui_test_support.h"
 
 using namespace lbl;
@@ -27,9 +27,7 @@ void write_bitmap(const QString& path, int width, int height) {
   QVERIFY(image.save(path, "BMP"));
 }
 
-int index_of(FileBrowser* browser, const QString& name) {
-  return static_cast<int>(browser->files().indexOf(name));
-}
+int index_of(FileBrowser* browser, const QString& name) { return static_cast<int>(browser->files().indexOf(name)); }
 
 }  // namespace
 

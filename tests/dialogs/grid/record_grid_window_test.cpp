@@ -10,11 +10,11 @@
 #include <QtTest>
 
 #include "dialogs/common/hint_toggle.h"
-#include "values/print_mode.h"
 #include "dialogs/grid/record_grid_models.h"
 #include "dialogs/grid/record_grid_window.h"
-#include "text/text_util.h"
 #include "tests/dialogs/ui_test_support.h"
+#include "text/text_util.h"
+#include "values/print_mode.h"
 
 using namespace lbl;
 using Window = RecordGridWindow;
@@ -344,7 +344,8 @@ class RecordGridWindowTest : public QObject {
   void stays_responsive_with_a_hundred_thousand_rows() {
     QTemporaryDir dir;
     std::string bytes;
-    for (int i = 0; i < 100000; ++i) bytes += "Item " + std::to_string(i) + ";C-" + std::to_string(99999 - i) + ";1;1;\n";
+    for (int i = 0; i < 100000; ++i)
+      bytes += "Item " + std::to_string(i) + ";C-" + std::to_string(99999 - i) + ";1;1;\n";
     uitest::write_file((dir.path() + "/big.non").toStdString(), bytes);
     Fixture f(0, dir.path().toStdString());
     f.window->show();

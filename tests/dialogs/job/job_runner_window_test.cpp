@@ -10,9 +10,9 @@
 #include "dialogs/job/job_animation.h"
 #include "dialogs/job/job_runner_window.h"
 #include "languages/language_registry.h"
-#include "values/print_mode.h"
 #include "records/record_grid.h"
 #include "tests/dialogs/ui_test_support.h"
+#include "values/print_mode.h"
 
 using namespace lbl;
 
@@ -45,9 +45,15 @@ class JobRunnerWindowTest : public QObject {
     }
     std::unique_ptr<JobRunnerWindow> window(int records, bool multi = true, int language = 0) {
       std::vector<Record> list;
-      for (int i = 0; i < records; ++i) list.push_back(Record{{"Item " + std::to_string(i), "C-" + std::to_string(i)}, 1, 1});
-      JobRequest request{*label, *config, std::make_unique<ListRecordSource>(std::move(list)), multi,
-                         grid_print_mode(*label, *config), std::filesystem::temp_directory_path(), language,
+      for (int i = 0; i < records; ++i)
+        list.push_back(Record{{"Item " + std::to_string(i), "C-" + std::to_string(i)}, 1, 1});
+      JobRequest request{*label,
+                         *config,
+                         std::make_unique<ListRecordSource>(std::move(list)),
+                         multi,
+                         grid_print_mode(*label, *config),
+                         std::filesystem::temp_directory_path(),
+                         language,
                          uitest::suite_dir() / "vardel.doc"};
       return std::make_unique<JobRunnerWindow>(std::move(request), environment);
     }

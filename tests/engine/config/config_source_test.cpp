@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "text/big5.h"
 #include "tests/engine/test_support.h"
+#include "text/big5.h"
 
 namespace lbl {
 namespace {
@@ -25,8 +25,10 @@ ConfigSource parse_source(const std::string& global, const std::vector<std::stri
 
 TEST(ConfigSource, CompiledFileAnswersEveryLookup) {
   ConfigSource source = parse_source(
-      "# global keys\n[WORDS]\n1\n[DIVI]\n\\[;] 分號\n\\[,] 逗號\n[SAVE]\n存檔\n[SAVE?]\n%s 已修改\n[EMPTY]\n\\\n\\#x\n",
-      {"@MACH TSPL 203\n@Kind 10\n@DOT 203\n[Font]\n1\n2\n[COMD]\n速度 | SPEED | 2,0,3,1,0,SP,Speed\nDensity              DENS     1,0,15,1,0,,\n",
+      "# global keys\n[WORDS]\n1\n[DIVI]\n\\[;] 分號\n\\[,] 逗號\n[SAVE]\n存檔\n[SAVE?]\n%s "
+      "已修改\n[EMPTY]\n\\\n\\#x\n",
+      {"@MACH TSPL 203\n@Kind 10\n@DOT 203\n[Font]\n1\n2\n[COMD]\n速度 | SPEED | 2,0,3,1,0,SP,Speed\nDensity           "
+       "   DENS     1,0,15,1,0,,\n",
        "@MACH ZPL 203\n@Kind 9\n[Font]\nA\n"},
       {"&Maker", "M1;TSPL 203", "M2;ZPL 203,extra"});
   std::string bytes, error;
@@ -63,7 +65,10 @@ TEST(ConfigSource, RefusesWhatCannotBeLookedUp) {
   } cases[] = {
       {"[SAVE?]\nx\n[SAVE]\ny\n", "would be found as the earlier key SAVE?"},
       {"value first\n", "a value before the first [KEY]"},
-      {"[K]\n" "\xF0\x9F\x98\x80" "\n", "code page 950"},
+      {"[K]\n"
+       "\xF0\x9F\x98\x80"
+       "\n",
+       "code page 950"},
       {"[K]\nxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n", "longer than 80"},
       {"[TOOLONGKEY]\n1\n", "not usable"},
       {"@MACH x\n", "@ lines belong"},

@@ -41,7 +41,7 @@ class KeyedFile : public testing::Test {
     raw.put(200, 20, "Wide=11,0,3,4;");
     raw.put(200, 40, "Fontx=11,10,2,5;");  // found for "Font" as well
     raw.put(200, 60, "Font=11,20,2,5;");
-    raw.put(203, 0, "Gone=0,0,3,3;");       // offset 0: absent
+    raw.put(203, 0, "Gone=0,0,3,3;");  // offset 0: absent
     raw.put(211, 0, "8   ");
     raw.put(212, 0, "12  ");
     raw.put(213, 0, "16  ");
@@ -148,14 +148,12 @@ TEST(ModelTypeLookup, MatchesPrefixesInListOrder) {
     const char* model;
     int type;
   } cases[] = {
-      {"TTP-244", 1},   // a prefix of the earlier, longer entry matches that entry
-      {"TTP-244 Plus", 1},
-      {"TTP", 1},
-      {"Unknown", -1},
-      {"Broken", -1},   // an entry without a type
+      {"TTP-244", 1},  // a prefix of the earlier, longer entry matches that entry
+      {"TTP-244 Plus", 1}, {"TTP", 1}, {"Unknown", -1}, {"Broken", -1},  // an entry without a type
       {"NoType", -1},
   };
-  for (const Case& c : cases) EXPECT_EQ(model_type_lookup(dir / "vardel.doc", dir / "BP-PRINT.LST", c.model), c.type) << c.model;
+  for (const Case& c : cases)
+    EXPECT_EQ(model_type_lookup(dir / "vardel.doc", dir / "BP-PRINT.LST", c.model), c.type) << c.model;
   EXPECT_EQ(model_type_lookup(dir / "vardel.doc", dir / "missing.LST", "TTP-244"), -1);
 }
 

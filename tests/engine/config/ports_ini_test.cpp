@@ -9,9 +9,9 @@ namespace lbl {
 namespace {
 
 TEST(PortsIni, NamesOfThePorts) {
-  const std::pair<int, const char*> names[] = {{kPortCom1, "COM1"}, {kPortCom2, "COM2"}, {kPortLpt1, "LPT1"},
-                                               {kPortLpt2, "LPT2"}, {kPortFile, "FILE"}, {kPortLocalLan, "LOCAL LAN"},
-                                               {kPortDriver, ""},   {6, ""}};
+  const std::pair<int, const char*> names[] = {
+      {kPortCom1, "COM1"}, {kPortCom2, "COM2"},          {kPortLpt1, "LPT1"}, {kPortLpt2, "LPT2"},
+      {kPortFile, "FILE"}, {kPortLocalLan, "LOCAL LAN"}, {kPortDriver, ""},   {6, ""}};
   for (auto [port, name] : names) EXPECT_EQ(port_name(port), name) << port;
 }
 

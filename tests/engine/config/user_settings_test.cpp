@@ -13,8 +13,7 @@ TEST(SerialSettings, FileIsFiveLittleEndianIntegers) {
   TempDir dir;
   SerialSettings s{0, 1, 1, 2, 1};
   ASSERT_TRUE(write_serial_settings(dir / "com_port.set", s));
-  EXPECT_EQ(test::read_bytes(dir / "com_port.set"),
-            std::string("\0\0\0\0\1\0\0\0\1\0\0\0\2\0\0\0\1\0\0\0", 20));
+  EXPECT_EQ(test::read_bytes(dir / "com_port.set"), std::string("\0\0\0\0\1\0\0\0\1\0\0\0\2\0\0\0\1\0\0\0", 20));
   EXPECT_EQ(read_serial_settings(dir / "com_port.set"), s);
   EXPECT_EQ(s.baud_rate(), 9600);
 }

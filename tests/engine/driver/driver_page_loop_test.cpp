@@ -96,7 +96,8 @@ struct TestLabel {
 };
 
 TEST(DriverGeometry, ResolutionFromPrinterSetting) {
-  const std::pair<int, int> rows[] = {{0, 203}, {1, 300}, {2, 400}, {3, 600}, {4, 1200}, {5, 2400}, {6, 203}, {-1, 203}};
+  const std::pair<int, int> rows[] = {{0, 203},  {1, 300},  {2, 400}, {3, 600},
+                                      {4, 1200}, {5, 2400}, {6, 203}, {-1, 203}};
   for (auto [setting, resolution] : rows) EXPECT_EQ(driver_resolution(setting, 203), resolution) << setting;
 }
 
@@ -152,7 +153,8 @@ TEST(DriverPageLoop, MultiUpPositions) {
   // Label 50 × 30 mm = 399 × 239 dots; gaps 2 mm = 15 and 1 mm = 7 dots.
   const QPoint origins[] = {{0, 0}, {414, 0}, {0, 246}, {414, 246}};
   for (const QPoint& origin : origins)
-    EXPECT_EQ(black_bounds(page, QRect(origin, QSize(200, 200))), QRect(origin, QSize(39, 39))) << origin.x() << "," << origin.y();
+    EXPECT_EQ(black_bounds(page, QRect(origin, QSize(200, 200))), QRect(origin, QSize(39, 39)))
+        << origin.x() << "," << origin.y();
   EXPECT_EQ(black_bounds(page), QRect(0, 0, 414 + 39, 246 + 39));
 }
 

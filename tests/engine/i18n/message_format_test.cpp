@@ -12,7 +12,8 @@ std::string fmt(const char* pattern, std::initializer_list<MessageArg> args) {
 }
 
 TEST(MessageFormat, TheConversionsOfTheTexts) {
-  EXPECT_EQ(fmt("欄位 %s 的資料長度必須為 %d Bytes !!", {QStringLiteral("品名"), 5LL}), "欄位 品名 的資料長度必須為 5 Bytes !!");
+  EXPECT_EQ(fmt("欄位 %s 的資料長度必須為 %d Bytes !!", {QStringLiteral("品名"), 5LL}),
+            "欄位 品名 的資料長度必須為 5 Bytes !!");
   EXPECT_EQ(fmt("寬度:%4d點  高度:%4d點", {40LL, 1234LL}), "寬度:  40點  高度:1234點");
   EXPECT_EQ(fmt("紙寬:%.1fMM  紙高:%.1fMM", {60.0, 40.5}), "紙寬:60.0MM  紙高:40.5MM");
   EXPECT_EQ(fmt("%-4d|%04d|%%|%c", {7LL, -7LL, QStringLiteral("xyz")}), "7   |-007|%|x");

@@ -36,7 +36,8 @@ TEST(StringTable, ProgramTablesHoldEveryTextInThreeLanguages) {
     for (int number : numbers) {
       bool complete = false;
       for (int base : {number, number - 400, number - 800})
-        complete = complete || (base >= 0 && numbers.count(base) && numbers.count(base + 400) && numbers.count(base + 800));
+        complete =
+            complete || (base >= 0 && numbers.count(base) && numbers.count(base + 400) && numbers.count(base + 800));
       EXPECT_TRUE(complete) << program << ": " << number << " lacks a translation";
     }
     EXPECT_FALSE(StringTable::load(program).text(kWarningTitle).startsWith('['));

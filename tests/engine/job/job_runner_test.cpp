@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "values/field_values.h"
 #include "tests/engine/languages/tspl/tspl_fixture.h"
+#include "values/field_values.h"
 
 namespace lbl {
 namespace {
@@ -161,7 +161,8 @@ TEST(JobRunner, PauseResumesWithTheSameRecordAndAbortStops) {
   runner->run();  // continue
   EXPECT_TRUE(runner->completed());
   EXPECT_EQ(outline(f.printer.bytes),
-            "TEXT 0,0,\"1\",0,1,1,\"a\" PRINT 1 ? ? TEXT 0,0,\"1\",0,1,1,\"b\" PRINT 1 ? TEXT 0,0,\"1\",0,1,1,\"c\" PRINT 1 ");
+            "TEXT 0,0,\"1\",0,1,1,\"a\" PRINT 1 ? ? TEXT 0,0,\"1\",0,1,1,\"b\" PRINT 1 ? TEXT 0,0,\"1\",0,1,1,\"c\" "
+            "PRINT 1 ");
 
   RunnerFixture g(kPortCom1, false);
   g.printer.replies = {0x04, 0x04, 0x04};
@@ -187,14 +188,15 @@ TEST(JobRunner, SerialsSentAsPicturesAreCountedByTheProgram) {
   JobSettings settings;
   settings.print_mode = 1;
   settings.clock = fixed_clock(LocalTime{});
-  JobRunner runner(*f.label, f.config, {{{"a"}, 2, 1}}, f.printer,
-                   [&](const LabelObject& o) -> std::optional<Bitmap> {
-                     drawn.emplace_back(field_text(o.value));
-                     Bitmap b;
-                     b.width = 8, b.height = 1, b.stride = 1, b.bytes = {0xF0};
-                     return b;
-                   },
-                   settings);
+  JobRunner runner(
+      *f.label, f.config, {{{"a"}, 2, 1}}, f.printer,
+      [&](const LabelObject& o) -> std::optional<Bitmap> {
+        drawn.emplace_back(field_text(o.value));
+        Bitmap b;
+        b.width = 8, b.height = 1, b.stride = 1, b.bytes = {0xF0};
+        return b;
+      },
+      settings);
   runner.start();
   runner.run();
   EXPECT_EQ(drawn, (std::vector<std::string>{"A1", "A2"})) << "one picture per number";

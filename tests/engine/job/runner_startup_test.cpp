@@ -24,7 +24,7 @@ TEST(RunnerCommandLine, JoinsArgumentsUntilAFileExists) {
       {{"a.lei", "aa.rec"}, RunnerPaths{"a.lei", "aa.rec"}},  // the record file need not exist
       {{"a.lei", "my", "records.txt"}, RunnerPaths{"a.lei", "my records.txt"}},
       {{"a.lei", "x", "y"}, RunnerPaths{"a.lei", "x y"}},
-      {{"a.lei"}, std::nullopt},                // one argument
+      {{"a.lei"}, std::nullopt},                  // one argument
       {{"missing.lei", "aa.txt"}, std::nullopt},  // the label path swallows every argument
       {{}, std::nullopt},
   };
@@ -110,8 +110,8 @@ TEST_F(RunnerStartup, FailuresCarryTheirMessage) {
     std::string argument;
   } cases[] = {
       {{"my label.lei"}, kMsgNoDataFile, ""},
-      {{}, kMsgNoDataFile, ""},                            // no jobprint.cfg
-      {{"missing.lei", "aa.txt"}, kMsgNoDataFile, ""},     // not 419: the label path took every argument
+      {{}, kMsgNoDataFile, ""},                         // no jobprint.cfg
+      {{"missing.lei", "aa.txt"}, kMsgNoDataFile, ""},  // not 419: the label path took every argument
       {{"not-a-label.lei", "aa.txt"}, kMsgLabelMismatch, "not-a-label.lei"},
       {{"other.lei", "aa.txt"}, kMsgLabelUnsupported, "other.lei"},
       {{".", "aa.txt"}, kMsgLabelCannotOpen, "."},

@@ -18,7 +18,7 @@ TEST(LanguageRegistry, LineEndsAndStatus) {
     int port;
     const char* line_end;
   } cases[] = {
-      {9, kPortFile, "\r\n"}, {9, kPortCom1, ""},   {4, kPortLpt1, "\n"},
+      {9, kPortFile, "\r\n"},  {9, kPortCom1, ""}, {4, kPortLpt1, "\n"},
       {10, kPortCom2, "\r\n"}, {2, kPortFile, ""}, {13, kPortFile, "\r\n"},
   };
   for (const Case& c : cases)

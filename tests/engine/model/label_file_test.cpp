@@ -137,10 +137,17 @@ TEST(LabelFile, ObjectLineVariants) {
     std::string line;
     int x, item_count, centred, centring_width;
   } cases[] = {
-      {"index of three digits", ";123;99; 0; 1;  10;  10;  42;   7;   0;   0;0;0;0;  0; 0;0;0;0;0;0;0;  0;0;   0; 0; 0; 0; 0; 0; 0; 0; 0;1;50;", 42, 0, 1, 50},
-      {"without the two trailing numbers", ";0;99;0;1;10;10;43;7;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0", 43, 0, 0, 0},
-      {"padded numbers", "; 0;99; 0; 1;  10;  10;   44;   7;   0;   0;0;0;0;  0; 0;0;0;0;0;0;0;  0;0;   0; 0; 0; 0; 0; 0; 0; 0; 1; 1 2 3;1;9;", 44, 1, 1, 9},
-      {"item count beyond thirteen is cut", ";0;-1;3;18;2;50;45;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;99; 1 2 3 4 5 6;0;0;", 45, 13, 0, 0},
+      {"index of three digits",
+       ";123;99; 0; 1;  10;  10;  42;   7;   0;   0;0;0;0;  0; 0;0;0;0;0;0;0;  0;0;   0; 0; 0; 0; 0; 0; 0; 0; 0;1;50;",
+       42, 0, 1, 50},
+      {"without the two trailing numbers", ";0;99;0;1;10;10;43;7;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0", 43,
+       0, 0, 0},
+      {"padded numbers",
+       "; 0;99; 0; 1;  10;  10;   44;   7;   0;   0;0;0;0;  0; 0;0;0;0;0;0;0;  0;0;   0; 0; 0; 0; 0; 0; 0; 0; 1; 1 2 "
+       "3;1;9;",
+       44, 1, 1, 9},
+      {"item count beyond thirteen is cut",
+       ";0;-1;3;18;2;50;45;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;99; 1 2 3 4 5 6;0;0;", 45, 13, 0, 0},
   };
   for (const Case& c : cases) {
     auto label = parse(head + c.line + "\n");
@@ -165,7 +172,7 @@ TEST(LabelFile, NameLines) {
       "\x03;50.0;30.0;TTP;x;0;2.0;0;0;0;0;0;0;1;0;1;0;0;\r\n0;\r\n"
       ";0;99;0;1;10;10;1;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;\r\n";
   // A value longer than its field is cut on a character boundary.
-  std::string long_value = "A" + std::string(60, '\xA4') ;  // 'A' then 30 two-byte characters "\xA4\xA4"
+  std::string long_value = "A" + std::string(60, '\xA4');  // 'A' then 30 two-byte characters "\xA4\xA4"
   long_value += std::string(100, 'z');
   auto label = parse(head + ": 0;F;N;(A-Z);??;" + long_value + "\r\n");
   const LabelObject& o = label->objects[0];
@@ -222,7 +229,8 @@ TEST(LabelFileOnDisk, ResultsAndRoundTrip) {
   EXPECT_EQ(read_label_file(dir / "none.lei", dir / "vardel.doc", dir / "BP-PRINT.LST", read), kLabelCannotOpen);
   EXPECT_EQ(read_label_file(dir.path(), dir / "vardel.doc", dir / "BP-PRINT.LST", read), kLabelCannotOpen);
   EXPECT_EQ(read_label_file(dir / "a.lei", dir / "vardel.doc", dir / "none.LST", read), kLabelUnsupported);
-  EXPECT_FALSE(write_label_file(dir / "no-such-dir" / "a.lei", original->header, original->layout, original->objects, 3));
+  EXPECT_FALSE(
+      write_label_file(dir / "no-such-dir" / "a.lei", original->header, original->layout, original->objects, 3));
 }
 
 }  // namespace

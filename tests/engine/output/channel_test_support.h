@@ -39,7 +39,8 @@ inline bool send_stream(OutputChannel& channel, const std::string& stream) {
   for (std::size_t piece = 0; pos < stream.size(); ++piece) {
     std::size_t length = std::min<std::size_t>(stream.size() - pos, 1 + (piece * 37) % 256);
     if (piece % 5 == 4) {
-      for (std::size_t i = 0; i < length; ++i) ok = channel.write_byte(static_cast<unsigned char>(stream[pos + i])) && ok;
+      for (std::size_t i = 0; i < length; ++i)
+        ok = channel.write_byte(static_cast<unsigned char>(stream[pos + i])) && ok;
     } else {
       ok = channel.write_text(std::string_view(stream).substr(pos, length)) && ok;
     }

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/string_table.h"
 #include "tests/engine/output/channel_test_support.h"
 #include "tests/support/simulated_serial_printer.h"
-#include "i18n/string_table.h"
 
 namespace lbl {
 namespace {
@@ -91,7 +91,8 @@ TEST(OutputChannel, FailedOpenLeavesTheChannelClosed) {
       {"COM2 device missing", kPortCom2, "", "COM2"},
       {"LPT1 device missing", kPortLpt1, "", "LPT1"},
       {"LPT2 device missing", kPortLpt2, "", "LPT2"},
-      {"FILE in a missing directory", kPortFile, (dir / "none/sample.dat").string(), (dir / "none/sample.dat").string()},
+      {"FILE in a missing directory", kPortFile, (dir / "none/sample.dat").string(),
+       (dir / "none/sample.dat").string()},
       {"FILE without a name", kPortFile, "", ""},
       {"no such port", 9, "", ""},
   };

@@ -15,12 +15,9 @@ TEST(PortIo, RequestCodes) {
     std::uint32_t expected;
   };
   const Row rows[] = {
-      {ctl_code(0x80FF, 2, 0, 0), 0x80FF0008},
-      {ctl_code(0x0022, 1, 3, 1), 0x00224007},
-      {hwportio::kReadPort, 0x80FF0004},
-      {hwportio::kWritePort, 0x80FF0008},
-      {hwportio::kGrantDirectAccess, 0x80FF000C},
-      {hwportio::kRevokeDirectAccess, 0x80FF0010},
+      {ctl_code(0x80FF, 2, 0, 0), 0x80FF0008},    {ctl_code(0x0022, 1, 3, 1), 0x00224007},
+      {hwportio::kReadPort, 0x80FF0004},          {hwportio::kWritePort, 0x80FF0008},
+      {hwportio::kGrantDirectAccess, 0x80FF000C}, {hwportio::kRevokeDirectAccess, 0x80FF0010},
   };
   for (const Row& row : rows) EXPECT_EQ(row.code, row.expected) << std::hex << row.expected;
   EXPECT_STREQ(hwportio::kServiceName, "hwportio");

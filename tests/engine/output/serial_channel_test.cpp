@@ -5,9 +5,9 @@
 #include <chrono>
 #include <thread>
 
-#include "tests/engine/output/channel_test_support.h"
 #include "output/output_channel.h"
 #include "output/serial_device.h"
+#include "tests/engine/output/channel_test_support.h"
 #include "tests/support/simulated_serial_printer.h"
 #include "tests/support/status_protocols.h"
 
@@ -112,8 +112,8 @@ TEST_F(SerialChannel, SettingsTheDeviceRefusesFailTheOpen) {
 // head open, then ready again; the last condition stays.
 TEST_F(SerialChannel, ReadsScriptedStatusReplies) {
   start_printer(test::tspl_status_protocol());
-  printer_->set_script({PrinterCondition::Ready, PrinterCondition::OutOfPaper, PrinterCondition::HeadOpen,
-                        PrinterCondition::Ready});
+  printer_->set_script(
+      {PrinterCondition::Ready, PrinterCondition::OutOfPaper, PrinterCondition::HeadOpen, PrinterCondition::Ready});
   OutputChannel channel;
   ASSERT_TRUE(channel.open(request())) << channel.open_failure_detail();
   EXPECT_TRUE(channel.ready()) << "a pseudo-terminal reports no modem lines: nothing holds the output";

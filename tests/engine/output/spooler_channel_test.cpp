@@ -6,10 +6,10 @@
 
 #include <cstdlib>
 
-#include "tests/engine/output/channel_test_support.h"
 #include "output/output_channel.h"
-#include "tests/support/private_cupsd.h"
 #include "output/spooler_queues.h"
+#include "tests/engine/output/channel_test_support.h"
+#include "tests/support/private_cupsd.h"
 #include "tests/support/tcp_sink.h"
 
 namespace lbl {

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "values/field_values.h"
 #include "job/job_runner.h"
-#include "values/print_mode.h"
 #include "tests/engine/languages/tspl/tspl_fixture.h"
+#include "values/field_values.h"
+#include "values/print_mode.h"
 
 namespace lbl {
 namespace {
@@ -314,8 +314,10 @@ struct PrintFixture : GridFixture {
     settings.program_directory = std::filesystem::temp_directory_path();
     settings.clock = fixed_clock(LocalTime{});
     std::unique_ptr<RecordSource> source;
-    if (multi) source = std::make_unique<GridRecordSource>(*grid);
-    else source = std::make_unique<ListRecordSource>(std::vector<Record>{grid->edit_record()});
+    if (multi)
+      source = std::make_unique<GridRecordSource>(*grid);
+    else
+      source = std::make_unique<ListRecordSource>(std::vector<Record>{grid->edit_record()});
     JobRunner runner(*label, config, std::move(source), out, nullptr, settings);
     runner.start();
     runner.run();

@@ -20,7 +20,7 @@ TEST(TextUtil, CopyWindow) {
     const char* expected;
   } cases[] = {
       {"ABCDEF", "0123456", 1, 2, 3, "01BCD56"},
-      {"AB", "0123456", 1, 0, 4, "B   456"},   // source ends early: blanks
+      {"AB", "0123456", 1, 0, 4, "B   456"},  // source ends early: blanks
       {"XY", "0123", 0, 0, 0, "XY"},          // count 0 copies the whole source over
       {"XYZ", "01", 0, 1, 3, "0XYZ"},         // destination grows
   };

@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "values/field_values.h"
 #include "config/keyed_record_file.h"
 #include "config/printer_type.h"
+#include "tests/engine/test_support.h"
+#include "text/text_util.h"
+#include "values/field_values.h"
 #include "values/print_mode.h"
 #include "values/serial_number.h"
 #include "values/sheet_values.h"
-#include "tests/engine/test_support.h"
-#include "text/text_util.h"
 
 namespace lbl {
 namespace {
@@ -44,14 +44,14 @@ TEST(Serial, AdvancesWithCarries) {
       {serial("0099", "(0-9)"), 1, "0100"},
       {serial("12-99", "(0-9)"), 1, "13-00"},
       {serial("100", "(0-9)", -1), 1, "099"},
-      {serial("999", "0123456789"), 1, "000"},         // the carry out of the left is dropped
+      {serial("999", "0123456789"), 1, "000"},  // the carry out of the left is dropped
       {serial("000", "(0-9)", -1), 1, "999"},
       {serial("0095", "(0-9)", 7), 3, "0116"},
       {serial("AB0009CD", "(0-9)", 1, 2, 4), 1, "AB0010CD"},  // only the window counts
-      {serial("AB", "(0-9)", 1, 4, 3), 1, "AB     "},     // a window past the value: blanks, which do not count
+      {serial("AB", "(0-9)", 1, 4, 3), 1, "AB     "},         // a window past the value: blanks, which do not count
       {serial("ZZ", "(A-Z)", 1), 27, "BA"},
-      {serial("7", "(9-0)"), 5, "2"},                  // a range given high to low
-      {serial("12", ""), 5, "12"},                      // no alphabet: nothing to count
+      {serial("7", "(9-0)"), 5, "2"},  // a range given high to low
+      {serial("12", ""), 5, "12"},     // no alphabet: nothing to count
   };
   for (Case& c : cases) {
     advance_serial(c.object, c.amount);
@@ -76,13 +76,10 @@ TEST(PrepareValue, FixedLengthAndBlankRemoval) {
     int length;
     const char* expected;
   } cases[] = {
-      {"ABCDEFG", 1, 5, "ABCDE"},
-      {"AB", 1, 5, "AB   "},
-      {"AB\xA4\xA4", 1, 3, "AB "},                     // a two-byte character is not split
-      {"  A  B  ", 2, 1, "A  B  "},
-      {"  A  B  ", 2, 2, "AB"},
-      {"  A  B  ", 2, 4, "  A  B"},
-      {"  A  B  ", 2, 5, "A  B"},
+      {"ABCDEFG", 1, 5, "ABCDE"},     {"AB", 1, 5, "AB   "},
+      {"AB\xA4\xA4", 1, 3, "AB "},  // a two-byte character is not split
+      {"  A  B  ", 2, 1, "A  B  "},   {"  A  B  ", 2, 2, "AB"},
+      {"  A  B  ", 2, 4, "  A  B"},   {"  A  B  ", 2, 5, "A  B"},
       {"  A  B  ", 0, 5, "  A  B  "},
   };
   for (const Case& c : cases) {
@@ -102,14 +99,15 @@ TEST(PrepareValue, FixedLengthAndBlankRemoval) {
 }
 
 TEST(Links, SingleMultiAndCheckDigits) {
-  LabelObject objects[6] = {text_object("ABCDEFG"), text_object("590123412345", 3), text_object("xxxxxx"),
-                            text_object("old"), text_object(""), text_object("keep")};
+  LabelObject objects[6] = {text_object("ABCDEFG"), text_object("590123412345", 3),
+                            text_object("xxxxxx"),  text_object("old"),
+                            text_object(""),        text_object("keep")};
   objects[1].font = 6;  // EAN-13
   objects[2].link = 0;
   objects[2].link_start = 2;
   objects[2].link_position = 1;
-  objects[2].link_length = 3;   // CDE into x at 1
-  objects[3].link = 1;          // whole barcode value and its check digit
+  objects[2].link_length = 3;  // CDE into x at 1
+  objects[3].link = 1;         // whole barcode value and its check digit
   objects[4].link = kMultiLink;
   objects[4].item_count = 3;
   objects[4].items[0] = {0, 5, 4};   // "FG" + 2 blanks
@@ -149,19 +147,15 @@ TEST(Sheet, OffsetsForEveryOrder) {
     int order;
     int offsets[3][2];  // [row][column]
   } cases[] = {
-      {0, {{0, 1}, {2, 3}, {4, 5}}},
-      {1, {{0, 3}, {1, 4}, {2, 5}}},
-      {2, {{0, 0}, {1, 1}, {2, 2}}},
-      {3, {{0, 1}, {0, 1}, {0, 1}}},
-      {4, {{4, 5}, {2, 3}, {0, 1}}},
-      {5, {{2, 5}, {1, 4}, {0, 3}}},
-      {6, {{2, 2}, {1, 1}, {0, 0}}},
-      {7, {{1, 0}, {1, 0}, {1, 0}}},
+      {0, {{0, 1}, {2, 3}, {4, 5}}}, {1, {{0, 3}, {1, 4}, {2, 5}}}, {2, {{0, 0}, {1, 1}, {2, 2}}},
+      {3, {{0, 1}, {0, 1}, {0, 1}}}, {4, {{4, 5}, {2, 3}, {0, 1}}}, {5, {{2, 5}, {1, 4}, {0, 3}}},
+      {6, {{2, 2}, {1, 1}, {0, 0}}}, {7, {{1, 0}, {1, 0}, {1, 0}}},
   };
   for (const Case& c : cases) {
     layout[SheetLayout::kOrder] = c.order;
     for (int j = 0; j < 3; ++j)
-      for (int k = 0; k < 2; ++k) EXPECT_EQ(sheet_position_offset(layout, k, j), c.offsets[j][k]) << "order " << c.order;
+      for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(sheet_position_offset(layout, k, j), c.offsets[j][k]) << "order " << c.order;
   }
   SheetLayout three_across{{1, 7, 3, 0, 1, 0}};
   EXPECT_EQ(job_advance_amount(three_across, 1), 3);

@@ -26,8 +26,9 @@ struct WidthCase {
 };
 
 TEST(BarWidths, NarrowAndWideElementsMeasureExactlyAsGiven) {
-  const WidthCase cases[] = {{"code39", 15, "AB-12"},   {"code39_check", 27, "AB12"}, {"interleaved", 21, "123456"},
-                             {"interleaved_check", 22, "12345"}, {"codabar", 23, "a1234b"}, {"msi", 25, "1234"}};
+  const WidthCase cases[] = {{"code39", 15, "AB-12"},       {"code39_check", 27, "AB12"},
+                             {"interleaved", 21, "123456"}, {"interleaved_check", 22, "12345"},
+                             {"codabar", 23, "a1234b"},     {"msi", 25, "1234"}};
   const std::pair<int, int> ratios[] = {{2, 5}, {1, 3}, {3, 7}, {2, 4}};
   for (const WidthCase& c : cases) {
     for (auto [narrow, wide] : ratios) {
@@ -54,9 +55,12 @@ TEST(BarWidths, ModuleSymbologiesUseTheNarrowWidthPerModule) {
     int type;
     const char* value;
     int modules;
-  } cases[] = {{"ean13", 6, "590123412345", 95},     {"ean8", 3, "9638507", 67},
-               {"upce", 12, "123456", 51},           {"code128", 18, "ABC", 11 * 5 + 13},
-               {"code128_plan", 19, "1234", 11 * 4 + 13}, {"code93", 20, "AB", 9 * 6 + 1}};
+  } cases[] = {{"ean13", 6, "590123412345", 95},
+               {"ean8", 3, "9638507", 67},
+               {"upce", 12, "123456", 51},
+               {"code128", 18, "ABC", 11 * 5 + 13},
+               {"code128_plan", 19, "1234", 11 * 4 + 13},
+               {"code93", 20, "AB", 9 * 6 + 1}};
   for (const Case& c : cases) {
     for (int module : {1, 2, 3}) {
       LabelObject o = barcode(c.type, c.value, module, module * 3, 40);  // the wide figure plays no part

@@ -51,7 +51,10 @@ TEST(Code128Values, FollowThePlanWithSwitchesAndCheck) {
       {"odd run in C goes out in B", "ab", "C2", false, {104, 65, 66, 95, 106}},
       // (103 + 65 × 1) mod 103 = 65
       {"control character in A", "\x01", "A1", false, {103, 65, 65, 106}},
-      {"FNC1 after the start code", "00123456789012345675", "C20", true,
+      {"FNC1 after the start code",
+       "00123456789012345675",
+       "C20",
+       true,
        {105, 102, 0, 12, 34, 56, 78, 90, 12, 34, 56, 75, 42, 106}},
   };
   for (const Case& c : cases) {

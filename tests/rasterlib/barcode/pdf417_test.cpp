@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "rasterlib/render/object_renderer.h"
 #include "rasterlib/barcode/pdf417_drawing.h"
+#include "rasterlib/render/object_renderer.h"
 #include "tests/rasterlib/raster_test_support.h"
 
 namespace lbl::raster {

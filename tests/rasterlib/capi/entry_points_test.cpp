@@ -7,12 +7,12 @@
 #include <cstring>
 #include <memory>
 
+#include "rasterlib/capi/rasterlib.h"
 #include "rasterlib/picture/eto_format.h"
 #include "rasterlib/render/label_renderer.h"
 #include "rasterlib/render/object_renderer.h"
-#include "tests/rasterlib/raster_test_support.h"
-#include "rasterlib/capi/rasterlib.h"
 #include "rasterlib/text/windows_font_table.h"
+#include "tests/rasterlib/raster_test_support.h"
 
 namespace lbl::raster {
 namespace {
@@ -146,7 +146,8 @@ TEST_F(EntryPoints, TotalMapDrawsTheWholeLabel) {
   objects[1].width = 4;
   objects[1].height = 4;
   int width = 0, height = 0, row_bytes = 0;
-  unsigned char* bits = TotalMap("", 0, objects, 2, 300, 100, 0, dir_.path().c_str(), &width, &height, &row_bytes, 0, 0);
+  unsigned char* bits =
+      TotalMap("", 0, objects, 2, 300, 100, 0, dir_.path().c_str(), &width, &height, &row_bytes, 0, 0);
   ASSERT_NE(bits, nullptr);
   EXPECT_EQ(width, 300);
   EXPECT_EQ(height, 100);

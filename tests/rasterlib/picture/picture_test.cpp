@@ -7,9 +7,9 @@
 #include <QImage>
 
 #include "rasterlib/picture/eto_format.h"
-#include "rasterlib/render/object_renderer.h"
 #include "rasterlib/picture/pcx_reader.h"
 #include "rasterlib/picture/picture_file.h"
+#include "rasterlib/render/object_renderer.h"
 #include "tests/rasterlib/raster_test_support.h"
 
 namespace lbl::raster {
@@ -120,33 +120,33 @@ TEST(Pcx, ReadsEveryDepthToTheSameBlackDots) {
 
 TEST(Pcx, MalformedFilesAreRefusedOrReadSafely) {
   std::string good = pcx_file(10, 3, 1, 1, 2, std::string(6, '\xFF'));
-  EXPECT_FALSE(read_pcx(good.substr(0, 100)));                 // short header
-  EXPECT_TRUE(read_pcx(good.substr(0, 130)));                  // truncated data reads as black
+  EXPECT_FALSE(read_pcx(good.substr(0, 100)));  // short header
+  EXPECT_TRUE(read_pcx(good.substr(0, 130)));   // truncated data reads as black
   std::string huge = good;
   put16(huge, 8, 65000);
   put16(huge, 10, 65000);
-  EXPECT_FALSE(read_pcx(huge));                                // absurd size
+  EXPECT_FALSE(read_pcx(huge));  // absurd size
   std::string claims_more = good;
   put16(claims_more, 8, 3999);
   put16(claims_more, 10, 3999);
   put16(claims_more, 66, 500);
-  EXPECT_FALSE(read_pcx(claims_more));                         // far more than the file could hold
+  EXPECT_FALSE(read_pcx(claims_more));  // far more than the file could hold
   std::string wide_lines = good;
   put16(wide_lines, 66, 60000);
-  EXPECT_FALSE(read_pcx(wide_lines));                          // lines far wider than the picture
+  EXPECT_FALSE(read_pcx(wide_lines));  // lines far wider than the picture
   std::string narrow_lines = good;
   put16(narrow_lines, 66, 1);
-  EXPECT_FALSE(read_pcx(narrow_lines));                        // lines shorter than the width
+  EXPECT_FALSE(read_pcx(narrow_lines));  // lines shorter than the width
   std::string two_bits = good;
   two_bits[3] = 2;
-  EXPECT_FALSE(read_pcx(two_bits));                            // depth not supported
+  EXPECT_FALSE(read_pcx(two_bits));  // depth not supported
 }
 
 TEST(Eto, RoundTripsStoredAndRunLengthCoded) {
   Bitmap wide(300, 4);
-  wide.fill_rect(0, 0, 300, 1);       // runs longer than 63 bytes
-  wide.fill_rect(5, 1, 1, 3);         // 0x04 bytes
-  wide.fill_rect(0, 3, 2, 1);         // a 0xC0 byte must be coded as a run
+  wide.fill_rect(0, 0, 300, 1);  // runs longer than 63 bytes
+  wide.fill_rect(5, 1, 1, 3);    // 0x04 bytes
+  wide.fill_rect(0, 3, 2, 1);    // a 0xC0 byte must be coded as a run
   for (const Bitmap& b : {pattern(), wide}) {
     for (bool coded : {false, true}) {
       std::string file = write_eto(b, coded);
@@ -186,7 +186,8 @@ TEST(Bmp, ColourAndOneBitBmpThroughQt) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(image.save(&buffer, "BMP"));
-    std::optional<Bitmap> b = read_picture_bytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    std::optional<Bitmap> b =
+        read_picture_bytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     ASSERT_TRUE(b) << format;
     EXPECT_EQ(b->bytes, expected.bytes) << format;
   }

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "text/big5.h"
 #include "config/keyed_record_file.h"
 #include "rasterlib/render/object_renderer.h"
-#include "rasterlib/text/printer_font.h"
 #include "rasterlib/text/font_support.h"
-#include "tests/rasterlib/raster_test_support.h"
+#include "rasterlib/text/printer_font.h"
 #include "rasterlib/text/text_renderer.h"
 #include "rasterlib/text/windows_font_table.h"
+#include "tests/rasterlib/raster_test_support.h"
+#include "text/big5.h"
 
 #include <cstring>
 

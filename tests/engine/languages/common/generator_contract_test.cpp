@@ -72,8 +72,8 @@ TEST(Code128Plan, PlansFromValueOrSetting) {
     const char* expected;
   } cases[] = {
       {"AB1234", 19, "B2C4", "<B>AB[C]1234"},
-      {"ABCDEF", 19, "A3B2", "<B>ABCDEF"},        // lengths do not add up: plan dropped
-      {"ABCDEF", 19, "", "<B>ABCDEF"},            // no letter
+      {"ABCDEF", 19, "A3B2", "<B>ABCDEF"},  // lengths do not add up: plan dropped
+      {"ABCDEF", 19, "", "<B>ABCDEF"},      // no letter
       {"A12345", 18, "", "<B>A[C]1234[B]5"},
       {"1A23", 18, "", "<B>1A[C]23"},
       {"123456", 18, "", "<C>123456"},

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "values/field_values.h"
 #include "tests/engine/languages/tspl/tspl_fixture.h"
+#include "values/field_values.h"
 
 namespace lbl {
 namespace {

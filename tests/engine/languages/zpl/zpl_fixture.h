@@ -7,8 +7,8 @@
 #include "config/config_source.h"
 #include "languages/common/generator.h"
 #include "languages/common/job_geometry.h"
-#include "tests/engine/label_builders.h"
 #include "languages/zpl/zpl_generator.h"
+#include "tests/engine/label_builders.h"
 
 namespace lbl::test {
 

@@ -9,9 +9,9 @@
 #include <map>
 
 #include "languages/language_registry.h"
-#include "values/field_values.h"
-#include "tests/engine/test_support.h"
 #include "tests/engine/languages/zpl/zpl_fixture.h"
+#include "tests/engine/test_support.h"
+#include "values/field_values.h"
 
 namespace lbl {
 namespace {
@@ -42,19 +42,27 @@ TEST(Zpl, BeginJob) {
     std::string line_end;
     std::string stream;
   } cases[] = {
-      {"defaults: rewind when there is no tear-off adjust", {}, "\r\n",
+      {"defaults: rewind when there is no tear-off adjust",
+       {},
+       "\r\n",
        "~JO\r\n^XA^EG^XZ\r\n^XA\r\n^PMN\r\n^PR2\r\n^MD0\r\n^MTT\r\n^MNY\r\n^MMR\r\n^JMA\r\n^XZ\r\n"},
-      {"tear-off adjust of -12: sign, 12, tear-off mode", {{4, 0}, {5, -12}}, "\r\n",
+      {"tear-off adjust of -12: sign, 12, tear-off mode",
+       {{4, 0}, {5, -12}},
+       "\r\n",
        "~JO\r\n~TA-12\r\n^XA^EG^XZ\r\n^XA\r\n^PMN\r\n^PR2\r\n^MD0\r\n^MTT\r\n^MNY\r\n^MMT\r\n^JMA\r\n^XZ\r\n"},
-      {"peel-off with an adjust of 5", {{4, 1}, {5, 5}}, "\r\n",
+      {"peel-off with an adjust of 5",
+       {{4, 1}, {5, 5}},
+       "\r\n",
        "~JO\r\n~TA05\r\n^XA^EG^XZ\r\n^XA\r\n^PMN\r\n^PR2\r\n^MD0\r\n^MTT\r\n^MNY\r\n^MMP,Y\r\n^JMA\r\n^XZ\r\n"},
-      {"applicator, speed 8, darkness -5, direct thermal, black mark", {{3, 5}, {4, 3}, {6, -5}, {7, 1}, {8, 2}},
-       "\r\n", "~JO\r\n^XA^EG^XZ\r\n^XA\r\n^PMN\r\n^PR8\r\n^MD-5\r\n^MTD\r\n^MNM\r\n^MMA\r\n^JMA\r\n^XZ\r\n"},
-      {"cutter on a port: no line ends", {{4, 4}, {8, 1}}, "",
-       "~JO^XA^EG^XZ^XA^PMN^PR2^MD0^MTT^MNN^MMC^JMA^XZ"},
-      {"rewind chosen", {{4, 2}, {5, 7}}, "",
-       "~JO~TA07^XA^EG^XZ^XA^PMN^PR2^MD0^MTT^MNY^MMR^JMA^XZ"},
-      {"an adjust of the lowest integer is sent whole", {{5, INT_MIN}}, "",
+      {"applicator, speed 8, darkness -5, direct thermal, black mark",
+       {{3, 5}, {4, 3}, {6, -5}, {7, 1}, {8, 2}},
+       "\r\n",
+       "~JO\r\n^XA^EG^XZ\r\n^XA\r\n^PMN\r\n^PR8\r\n^MD-5\r\n^MTD\r\n^MNM\r\n^MMA\r\n^JMA\r\n^XZ\r\n"},
+      {"cutter on a port: no line ends", {{4, 4}, {8, 1}}, "", "~JO^XA^EG^XZ^XA^PMN^PR2^MD0^MTT^MNN^MMC^JMA^XZ"},
+      {"rewind chosen", {{4, 2}, {5, 7}}, "", "~JO~TA07^XA^EG^XZ^XA^PMN^PR2^MD0^MTT^MNY^MMR^JMA^XZ"},
+      {"an adjust of the lowest integer is sent whole",
+       {{5, INT_MIN}},
+       "",
        "~JO~TA-2147483648^XA^EG^XZ^XA^PMN^PR2^MD0^MTT^MNY^MMT^JMA^XZ"},
   };
   for (const Case& k : cases) {
@@ -120,10 +128,9 @@ TEST(Zpl, TextAnchorsByRotation) {
     int font, rotation;
     const char* command;
   } cases[] = {
-      {0, 0, "^FT100,109^AAN,9,5"}, {0, 1, "^FT70,100^AAR,9,5"},
-      {0, 2, "^FT100,91^AAI,9,5"},  {0, 3, "^FT130,100^AAB,9,5"},
-      {7, 0, "^FT100,125^A0N,30,24"}, {7, 1, "^FT75,100^A0R,30,24"},
-      {7, 2, "^FT100,75^A0I,30,24"},  {7, 3, "^FT125,100^A0B,30,24"},
+      {0, 0, "^FT100,109^AAN,9,5"},  {0, 1, "^FT70,100^AAR,9,5"},    {0, 2, "^FT100,91^AAI,9,5"},
+      {0, 3, "^FT130,100^AAB,9,5"},  {7, 0, "^FT100,125^A0N,30,24"}, {7, 1, "^FT75,100^A0R,30,24"},
+      {7, 2, "^FT100,75^A0I,30,24"}, {7, 3, "^FT125,100^A0B,30,24"},
   };
   for (const Case& k : cases) {
     ZplJob job;
@@ -150,7 +157,8 @@ TEST(Zpl, DirectionsTurnObjectsAndThePage) {
     zpl.emit_print(c, 1, 0);
     EXPECT_EQ(job.out.bytes, std::string("^XA\r\n^LL239^FS\r\n^LH0,0^FS\r\n") +
                                  "^FT371,10^AAR,9,5^FDT^FS\r\n"  // at (380, 10), moved by the extent across: field 60
-                                 "^PO" + (direction == 3 ? "I" : "N") + "^FS\r\n^PQ1,0,1,Y^FS\r\n^XZ\r\n")
+                                 "^PO" +
+                                 (direction == 3 ? "I" : "N") + "^FS\r\n^PQ1,0,1,Y^FS\r\n^XZ\r\n")
         << direction;
   }
 }
@@ -231,8 +239,7 @@ TEST(Zpl, EveryBarcodeCommand) {
       {"Code 39 with the line centred", 15, "CODE39", 1, 1, 0, "",
        "^FT10,80^B3N,N,60,Y,N^BY2,2.5:1,60^FDCODE39^FS\r\n"},
       {"Code 39, second variant", 16, "CODE39", 0, 0, 0, "", "^FT10,80^B3N,N,60,N,N^BY2,2.5:1,60^FDCODE39^FS\r\n"},
-      {"Code 39 with check character", 27, "CODE39", 1, 1, 0, "",
-       "^FT10,80^B3N,N,60,Y,N^BY2,2.5:1,60^FDCODE39^FS\r\n"},
+      {"Code 39 with check character", 27, "CODE39", 1, 1, 0, "", "^FT10,80^B3N,N,60,Y,N^BY2,2.5:1,60^FDCODE39^FS\r\n"},
       {"Code 39 with the line on the left: a field of its own", 15, "LEFT", 1, 0, 0, "",
        "^FT10,80^B3N,N,60,N,N^BY2,2.5:1,60^FDLEFT^FS\r\n^FT10,100^A0N,20,20^FDLEFT^FS\r\n"},
       {"a line that is off prints no line wherever it stands", 15, "OFF", 0, 2, 0, "",
@@ -254,8 +261,7 @@ TEST(Zpl, EveryBarcodeCommand) {
        "^FT10,80^BKN,N,60,Y,N,A,B^BY2,2.5:1,60^FDa1234b^FS\r\n"},
       {"POSTNET", 24, "123456789", 0, 0, 0, "", "^FT10,80^BZN^FD123456789^FS\r\n"},
       {"MSI", 25, "1234", 0, 0, 0, "", "^FT10,80^BMN,A,60,N,N,N^BY2,2.5:1,60^FD1234^FS\r\n"},
-      {"POSTNET, 11 digits: no command of its own", 26, "12345678901", 0, 0, 0, "",
-       "^FT10,80^FD12345678901^FS\r\n"},
+      {"POSTNET, 11 digits: no command of its own", 26, "12345678901", 0, 0, 0, "", "^FT10,80^FD12345678901^FS\r\n"},
       {"EAN-13 turned a quarter", 6, "590123412345", 1, 0, 1, "", "^FT40,115^BER,60,Y,N^BY2^FD590123412345^FS\r\n"},
       {"EAN-13 upside down", 6, "590123412345", 1, 0, 2, "", "^FT85,40^BEI,60,Y,N^BY2^FD590123412345^FS\r\n"},
       {"EAN-13 three quarters", 6, "590123412345", 1, 0, 3, "", "^FT160,85^BEB,60,Y,N^BY2^FD590123412345^FS\r\n"},
@@ -362,18 +368,19 @@ TEST(Zpl, FixedGraphicsOncePerJobVariableOnesPerLabel) {
   job.render = fake.renderer();
   fake.fail_on = "002";
   job.label->layout = SheetLayout{{1, 0, 2, 0, 1, 0}};
-  add(*job.label, 4, 10, 10, "logo.bmp").data_kind = 1;          // fixed picture
-  LabelObject& serial = add(*job.label, 2, 50, 50, "001");       // variable Windows text
+  add(*job.label, 4, 10, 10, "logo.bmp").data_kind = 1;     // fixed picture
+  LabelObject& serial = add(*job.label, 2, 50, 50, "001");  // variable Windows text
   serial.serial_on = 1, serial.serial_step = 1;
   set_field(serial.serial_alphabet, "(0-9)");
   LabelObject& reversed = add(*job.label, 0, 100, 100, "REV");  // fixed printer text, reversed
   reversed.data_kind = 1, reversed.reverse = 1, reversed.rotation = 1;
-  add(*job.label, 2, 60, 60, "   ");                            // blank: nothing to render
-  add(*job.label, 5, 150, 150, "block.txt");                    // variable text block
+  add(*job.label, 2, 60, 60, "   ");          // blank: nothing to render
+  add(*job.label, 5, 150, 150, "block.txt");  // variable text block
   auto c = job.context();
   ZplGenerator zpl;
   zpl.send_pass(c, PassRequest{1, 0, true, false});
-  const std::string set_up = "~JO\r\n^XA^EG^XZ\r\n^XA\r\n^PMN\r\n^PR2\r\n^MD0\r\n^MTT\r\n^MNY\r\n^MMR\r\n^JMA\r\n^XZ\r\n";
+  const std::string set_up =
+      "~JO\r\n^XA^EG^XZ\r\n^XA\r\n^PMN\r\n^PR2\r\n^MD0\r\n^MTT\r\n^MNY\r\n^MMR\r\n^JMA\r\n^XZ\r\n";
   const std::string label = download(3) + download(4) + download(5) + kLabelStart +  //
                             recall(10, 10, 1) + recall(50, 50, 3) + recall(84, 100, 2) + recall(150, 150, 4) +
                             recall(409, 10, 1) + recall(483, 100, 2) + recall(549, 150, 5) +
@@ -381,7 +388,7 @@ TEST(Zpl, FixedGraphicsOncePerJobVariableOnesPerLabel) {
   EXPECT_EQ(job.out.bytes, set_up + download(1) + download(2) + label)
       << "the second position's serial text failed to render: its number goes to the next graphic";
   EXPECT_EQ(fake.calls, (std::vector<std::string>{"4::logo.bmp", "2:Arial:REV", "2::001", "5::block.txt", "2::002",
-                                                 "5::block.txt"}))
+                                                  "5::block.txt"}))
       << "reversed printer text is rendered as Windows text in Arial";
 
   job.out.bytes.clear();
@@ -394,10 +401,10 @@ TEST(Zpl, GraphicCornersByRotationAndDirection) {
     int direction, kind, rotation;
     int x, y;
   } cases[] = {
-      {0, 2, 0, 100, 50}, {0, 2, 1, 84, 50}, {0, 2, 2, 84, 48}, {0, 2, 3, 100, 48},
-      {0, 4, 2, 100, 50},  // pictures are placed at their anchor
-      {1, 2, 0, 187, 100},  // at (189, 100) turned to rotation 1: moved by the bitmap height
-      {1, 2, 1, 187, 84},   // rotation 2: height across, width down
+      {0, 2, 0, 100, 50},  {0, 2, 1, 84, 50},  {0, 2, 2, 84, 48},
+      {0, 2, 3, 100, 48},  {0, 4, 2, 100, 50},  // pictures are placed at their anchor
+      {1, 2, 0, 187, 100},                      // at (189, 100) turned to rotation 1: moved by the bitmap height
+      {1, 2, 1, 187, 84},                       // rotation 2: height across, width down
   };
   for (const Case& k : cases) {
     ZplJob job;

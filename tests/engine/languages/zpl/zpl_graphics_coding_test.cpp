@@ -32,8 +32,8 @@ TEST(ZplGraphicsCoding, RepeatCounts) {
   struct Case {
     int count;
     const char* letters;
-  } cases[] = {{1, "G"}, {2, "H"}, {19, "Y"}, {20, "g"}, {21, "gG"}, {40, "h"}, {60, "i"},
-               {327, "vM"}, {400, "z"}, {419, "zY"}};
+  } cases[] = {{1, "G"},  {2, "H"},  {19, "Y"},   {20, "g"},  {21, "gG"},
+               {40, "h"}, {60, "i"}, {327, "vM"}, {400, "z"}, {419, "zY"}};
   for (const Case& c : cases) {
     std::string out;
     append_zpl_repeat_count(out, c.count);

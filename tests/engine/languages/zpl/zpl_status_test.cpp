@@ -7,14 +7,14 @@
 
 #include <deque>
 
-#include "tests/engine/output/channel_test_support.h"
 #include "job/job_runner.h"
-#include "output/output_channel.h"
-#include "tests/support/simulated_serial_printer.h"
-#include "tests/support/status_protocols.h"
-#include "tests/engine/languages/zpl/zpl_fixture.h"
 #include "languages/language_registry.h"
 #include "languages/zpl/zpl_status.h"
+#include "output/output_channel.h"
+#include "tests/engine/languages/zpl/zpl_fixture.h"
+#include "tests/engine/output/channel_test_support.h"
+#include "tests/support/simulated_serial_printer.h"
+#include "tests/support/status_protocols.h"
 
 namespace lbl {
 namespace {
@@ -86,7 +86,7 @@ TEST(ZplStatus, Decoding) {
 TEST(ZplStatus, QueryThroughTheGenerator) {
   struct Case {
     const char* what;
-    std::string stale;   // bytes waiting before the request
+    std::string stale;  // bytes waiting before the request
     std::string answer;
     int ready;
     const char* message;
@@ -177,8 +177,8 @@ TEST(ZplStatus, TheRunnerWaitsUntilThePrinterIsReady) {
   runner.run();
   EXPECT_TRUE(runner.completed());
   EXPECT_EQ(waits, (std::vector<int>{5000, 5000}));
-  EXPECT_EQ(messages.shown, (std::vector<std::string>{"Out of Paper! Please Check...", "Out of Paper! Please Check...",
-                                                      "", ""}));
+  EXPECT_EQ(messages.shown,
+            (std::vector<std::string>{"Out of Paper! Please Check...", "Out of Paper! Please Check...", "", ""}));
   const std::string set_up = "~JO^XA^EG^XZ^XA^PMN^PR2^MD0^MTT^MNY^MMR^JMA^XZ";
   EXPECT_EQ(printer.bytes, set_up +
                                "^XA^LL239^FS^LH0,0^FS^FT10,19^AAN,9,5^FDa^FS^PON^FS^PQ1,0,1,Y^FS^XZ"
