@@ -11,12 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static QCoreApplication app(argc, argv);
   std::string text(reinterpret_cast<const char*>(data), size);
   lbl::ConfigSource source;
-  std::string error, bytes;
-  std::vector<std::pair<std::string, std::string>> globals;
   source.types.emplace_back();
-  if (lbl::parse_config_file(text, "fuzz.cfg", source.types[0].keys, &source.types[0].globals, error)) {
+  if (lbl::parse_config_file(text, "fuzz.cfg", source.types[0].keys, &source.types[0].globals)) {
     source.types[0].globals.emplace_back("MACH", "T");
-    if (lbl::compile_config(source, bytes, error)) lbl::dump_config(lbl::KeyedRecordFile::from_bytes(bytes));
+    if (lbl::Result<std::string> bytes = lbl::compile_config(source))
+      lbl::dump_config(lbl::KeyedRecordFile::from_bytes(*bytes));
   }
   return 0;
 }

@@ -26,7 +26,7 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent), strings_(StringTabl
 }
 
 bool StartWindow::run(const std::vector<std::string>& args, RunnerModel& model) {
-  std::optional<StartupFailure> failure = start_up_runner(args, "jobprint.cfg", model, [&](int step) {
+  Status started = start_up_runner(args, "jobprint.cfg", model, [&](int step) {
     if (step == 4) {
       strings_.set_offset(model.language_offset);
       setWindowTitle(strings_.text(kTextStartCaption));
@@ -34,9 +34,10 @@ bool StartWindow::run(const std::vector<std::string>& args, RunnerModel& model) 
     progress_->setValue(step);
     QCoreApplication::processEvents();
   });
-  if (!failure) return true;
+  if (started) return true;
   strings_.set_offset(model.language_offset);
-  warn(strings_.text(kWarningTitle), strings_.format(failure->message, QFile::decodeName(failure->argument.c_str())));
+  warn(strings_.text(kWarningTitle),
+       strings_.format(started.failure().message, QFile::decodeName(started.failure().argument.c_str())));
   return false;
 }
 

@@ -95,8 +95,8 @@ bool settings_row(std::string& big5, std::string& error) {
 
 }  // namespace
 
-bool parse_config_file(std::string_view utf8, const std::string& file_name, std::vector<ConfigKey>& keys,
-                       std::vector<std::pair<std::string, std::string>>* globals, std::string& error) {
+static bool parse_config_lines(std::string_view utf8, const std::string& file_name, std::vector<ConfigKey>& keys,
+                               std::vector<std::pair<std::string, std::string>>* globals, std::string& error) {
   int number = 0;
   bool ok = true;
   for_each_line(utf8, [&](std::string_view raw) {
@@ -175,14 +175,14 @@ bool parse_config_file(std::string_view utf8, const std::string& file_name, std:
   return ok;
 }
 
-bool read_config_source(const fs::path& directory, ConfigSource& source, std::string& error) {
+static bool read_config_source_into(const fs::path& directory, ConfigSource& source, std::string& error) {
   source = {};
   std::string text;
   if (!read_text_file(directory / "global.cfg", text)) {
     error = (directory / "global.cfg").string() + ": cannot be read";
     return false;
   }
-  if (!parse_config_file(text, "global.cfg", source.global, nullptr, error)) return false;
+  if (!parse_config_lines(text, "global.cfg", source.global, nullptr, error)) return false;
 
   std::vector<fs::path> type_files;
   std::error_code ec;
@@ -196,7 +196,7 @@ bool read_config_source(const fs::path& directory, ConfigSource& source, std::st
       error = path.string() + ": cannot be read";
       return false;
     }
-    if (!parse_config_file(text, "types/" + type.file, type.keys, &type.globals, error)) return false;
+    if (!parse_config_lines(text, "types/" + type.file, type.keys, &type.globals, error)) return false;
     source.types.push_back(std::move(type));
   }
 
@@ -270,7 +270,7 @@ bool lay_out_section(const std::vector<ConfigKey>& keys, int first, int director
 
 }  // namespace
 
-bool compile_config(const ConfigSource& source, std::string& bytes, std::string& error) {
+static bool compile_config_into(const ConfigSource& source, std::string& bytes, std::string& error) {
   std::vector<ConfigKey> global = source.global;
   for (const char* name : kPerTypeGlobalKeys) {
     for (const ConfigKey& key : global)
@@ -329,7 +329,7 @@ bool compile_config(const ConfigSource& source, std::string& bytes, std::string&
   return true;
 }
 
-bool read_model_list_source(const fs::path& path, std::vector<ModelEntry>& entries, std::string& error) {
+static bool read_model_list_source_into(const fs::path& path, std::vector<ModelEntry>& entries, std::string& error) {
   std::string text;
   if (!read_text_file(path, text)) {
     error = path.string() + ": cannot be read";
@@ -404,6 +404,33 @@ std::string dump_config(const KeyedRecordFile& file) {
     out << "# (none)\n";
   }
   return out.str();
+}
+
+Status parse_config_file(std::string_view utf8, const std::string& file_name, std::vector<ConfigKey>& keys,
+                         std::vector<std::pair<std::string, std::string>>* globals) {
+  std::string error;
+  if (!parse_config_lines(utf8, file_name, keys, globals, error)) return Failure{0, file_name, error};
+  return done();
+}
+
+Result<ConfigSource> read_config_source(const fs::path& directory) {
+  ConfigSource source;
+  std::string error;
+  if (!read_config_source_into(directory, source, error)) return Failure{0, directory.string(), error};
+  return source;
+}
+
+Result<std::string> compile_config(const ConfigSource& source) {
+  std::string bytes, error;
+  if (!compile_config_into(source, bytes, error)) return Failure{0, {}, error};
+  return bytes;
+}
+
+Result<std::vector<ModelEntry>> read_model_list_source(const fs::path& path) {
+  std::vector<ModelEntry> entries;
+  std::string error;
+  if (!read_model_list_source_into(path, entries, error)) return Failure{0, path.string(), error};
+  return entries;
 }
 
 }  // namespace lbl

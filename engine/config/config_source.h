@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "config/keyed_record_file.h"
 
 namespace lbl {
@@ -43,18 +44,18 @@ struct ConfigSource {
   std::vector<std::string> catalogue;  // entries, Big5
 };
 
-// Parses one source file's text. On failure returns false with a message
-// naming the line.
-bool parse_config_file(std::string_view utf8, const std::string& file_name, std::vector<ConfigKey>& keys,
-                       std::vector<std::pair<std::string, std::string>>* globals, std::string& error);
+// Parses one source file's text into keys (and a type file's @ lines into
+// globals). A failure's reason names the line.
+Status parse_config_file(std::string_view utf8, const std::string& file_name, std::vector<ConfigKey>& keys,
+                         std::vector<std::pair<std::string, std::string>>* globals);
 
-bool read_config_source(const std::filesystem::path& directory, ConfigSource& source, std::string& error);
+Result<ConfigSource> read_config_source(const std::filesystem::path& directory);
 
 // Lays the source out in records and scrambles them: the bytes of vardel.doc.
-bool compile_config(const ConfigSource& source, std::string& bytes, std::string& error);
+Result<std::string> compile_config(const ConfigSource& source);
 
 // The entries of a "model;type" list file (BP-PRINT.txt), in Big5.
-bool read_model_list_source(const std::filesystem::path& path, std::vector<ModelEntry>& entries, std::string& error);
+Result<std::vector<ModelEntry>> read_model_list_source(const std::filesystem::path& path);
 
 // Every key of every section and the model catalogue of a main configuration
 // file, readable, in UTF-8.

@@ -54,8 +54,8 @@ std::string header_name_for_path(const std::string& label_path) {
   return std::string(cut_to_bytes(file_name, kNameBytes));
 }
 
-std::optional<StartupFailure> start_up_runner(const std::vector<std::string>& args, const std::string& cfg_name,
-                                              RunnerModel& model, const std::function<void(int)>& progress) {
+Status start_up_runner(const std::vector<std::string>& args, const std::string& cfg_name, RunnerModel& model,
+                       const std::function<void(int)>& progress) {
   auto report = [&](int step) {
     if (progress) progress(step);
   };
@@ -73,16 +73,16 @@ std::optional<StartupFailure> start_up_runner(const std::vector<std::string>& ar
         std::error_code e;
         return fs::exists(p, e);
       });
-  if (!paths) return StartupFailure{kMsgNoDataFile, {}};
+  if (!paths) return Failure{kMsgNoDataFile, {}, {}};
   model.label_path = paths->label;
   model.record_path = paths->records;
 
   report(6);
   int result = read_label_file(model.label_path, model.config_path, "BP-PRINT.LST", model.label);
   switch (result) {
-    case kLabelCannotOpen: return StartupFailure{kMsgLabelCannotOpen, model.label_path};
-    case kLabelNotALabel: return StartupFailure{kMsgLabelMismatch, model.label_path};
-    case kLabelUnsupported: return StartupFailure{kMsgLabelUnsupported, model.label_path};
+    case kLabelCannotOpen: return Failure{kMsgLabelCannotOpen, model.label_path, {}};
+    case kLabelNotALabel: return Failure{kMsgLabelMismatch, model.label_path, {}};
+    case kLabelUnsupported: return Failure{kMsgLabelUnsupported, model.label_path, {}};
     default: break;
   }
 
@@ -95,7 +95,7 @@ std::optional<StartupFailure> start_up_runner(const std::vector<std::string>& ar
   set_field(model.label.header.directory, utf8_to_big5(model.program_directory.string()));
   set_field(model.label.header.name, header_name_for_path(model.label_path));
   report(10);
-  return std::nullopt;
+  return done();
 }
 
 }  // namespace lbl

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "i18n/string_ids.h"
 #include "model/label_model.h"
 
@@ -45,16 +46,13 @@ struct RunnerModel {
   int language_offset = 0;
 };
 
-struct StartupFailure {
-  int message;           // kMsg…
-  std::string argument;  // the label path for 419 to 421
-};
-
 // Steps 1 to 6 of the start-up. progress receives 0 to 10. The program
 // directory is the current directory; cfg_name is the runner's .cfg file,
 // read there when args is empty.
-std::optional<StartupFailure> start_up_runner(const std::vector<std::string>& args, const std::string& cfg_name,
-                                              RunnerModel& model, const std::function<void(int)>& progress = {});
+// A failure names its message (kMsgNoDataFile, kMsgLabelCannotOpen, …) and,
+// for the label messages, the label path.
+Status start_up_runner(const std::vector<std::string>& args, const std::string& cfg_name, RunnerModel& model,
+                       const std::function<void(int)>& progress = {});
 
 // What goes into LabelHeader.name for a label path: the path when it fits in
 // 29 bytes, else its file name part, cut to 29 bytes on a character boundary.

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
+
 namespace lbl {
 
 struct DeviceWrite {
@@ -41,11 +43,8 @@ class ChannelDevice {
   virtual bool ready() { return true; }
 };
 
-// Result of an open function: the device, or the reason it could not be opened.
-struct DeviceOpen {
-  std::unique_ptr<ChannelDevice> device;
-  std::string error;
-  static DeviceOpen failed(std::string reason) { return {nullptr, std::move(reason)}; }
-};
+// What an open function gives: the device, or the reason it could not be opened.
+using DeviceOpen = Result<std::unique_ptr<ChannelDevice>>;
+inline Failure device_failure(std::string reason) { return Failure{0, {}, std::move(reason)}; }
 
 }  // namespace lbl

@@ -44,10 +44,10 @@ class FileDevice final : public ChannelDevice {
 }  // namespace
 
 DeviceOpen open_file_device(const std::string& file_name) {
-  if (file_name.empty()) return DeviceOpen::failed("no file name");
+  if (file_name.empty()) return device_failure("no file name");
   FileHandle file(std::fopen(file_name.c_str(), "w+b"));
-  if (!file) return DeviceOpen::failed(std::strerror(errno));
-  return {std::make_unique<FileDevice>(std::move(file)), {}};
+  if (!file) return device_failure(std::strerror(errno));
+  return std::make_unique<FileDevice>(std::move(file));
 }
 
 }  // namespace lbl

@@ -35,7 +35,7 @@ bool OutputChannel::open(const ChannelRequest& request) {
   open_failure_.clear();
   write_failure_.reset();
 
-  DeviceOpen opened;
+  DeviceOpen opened = device_failure("cannot be opened");
   switch (request.port) {
     case kPortCom1:
     case kPortCom2:
@@ -62,8 +62,9 @@ bool OutputChannel::open(const ChannelRequest& request) {
     }
     default: return fail_open("no output channel for port " + std::to_string(request.port));
   }
-  if (!opened.device) return fail_open(opened.error.empty() ? "cannot be opened" : opened.error);
-  device_ = std::move(opened.device);
+  if (!opened || !*opened)
+    return fail_open(opened.failure().reason.empty() ? "cannot be opened" : opened.failure().reason);
+  device_ = std::move(*opened);
   return true;
 }
 

@@ -73,27 +73,26 @@ DeviceOpen open_ppdev(int lpt, const std::array<std::string, 2>& devices) {
       std::snprintf(detail, sizeof detail, "the port access layer is not started");
     else
       std::snprintf(detail, sizeof detail, "the printer is not ready (status 0x%02X)", status);
-    return DeviceOpen::failed(detail);
+    return device_failure(detail);
   }
-  std::string error;
-  auto port = PpdevPort::open(devices[lpt], &error);
-  if (!port) return DeviceOpen::failed("cannot open " + devices[lpt] + ": " + error);
-  if (!port->claim()) return DeviceOpen::failed("cannot claim " + devices[lpt]);
-  return {std::make_unique<PpdevDevice>(std::move(port)), {}};
+  Result<std::unique_ptr<PpdevPort>> port = PpdevPort::open(devices[lpt]);
+  if (!port) return device_failure("cannot open " + devices[lpt] + ": " + port.failure().reason);
+  if (!(*port)->claim()) return device_failure("cannot claim " + devices[lpt]);
+  return std::make_unique<PpdevDevice>(std::move(*port));
 }
 
 }  // namespace
 
 DeviceOpen open_parallel_device(int lpt, const std::array<std::string, 2>& devices) {
-  if (lpt < 0 || lpt > 1) return DeviceOpen::failed("no such parallel port");
+  if (lpt < 0 || lpt > 1) return device_failure("no such parallel port");
   const std::string& device = devices[lpt];
   std::error_code ec;
   if (device.empty() || !std::filesystem::exists(device, ec))
-    return DeviceOpen::failed("the device " + device + " does not exist");
+    return device_failure("the device " + device + " does not exist");
   if (is_ppdev_device(device)) return open_ppdev(lpt, devices);
   UniqueFd fd(::open(device.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-  if (!fd) return DeviceOpen::failed("cannot open " + device + ": " + std::strerror(errno));
-  return {std::make_unique<PlainPrinterDevice>(std::move(fd)), {}};
+  if (!fd) return device_failure("cannot open " + device + ": " + std::strerror(errno));
+  return std::make_unique<PlainPrinterDevice>(std::move(fd));
 }
 
 }  // namespace lbl

@@ -43,10 +43,10 @@ bool PortIo::hwiostart() {
   hwiostop();
   for (int lpt = 0; lpt < 2; ++lpt) {
     if (devices_[lpt].empty() || !is_ppdev_device(devices_[lpt])) continue;
-    auto port = PpdevPort::open(devices_[lpt]);
-    if (!port || !port->claim()) continue;
-    port->release();
-    ports_[lpt] = std::move(port);
+    Result<std::unique_ptr<PpdevPort>> port = PpdevPort::open(devices_[lpt]);
+    if (!port || !(*port)->claim()) continue;
+    (*port)->release();
+    ports_[lpt] = std::move(*port);
     started_ = true;
   }
   return started_;

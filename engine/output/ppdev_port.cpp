@@ -20,12 +20,9 @@ bool is_ppdev_device(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode) && major(st.st_rdev) == kPpdevMajor;
 }
 
-std::unique_ptr<PpdevPort> PpdevPort::open(const std::string& path, std::string* error) {
+Result<std::unique_ptr<PpdevPort>> PpdevPort::open(const std::string& path) {
   UniqueFd fd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
-  if (!fd) {
-    if (error) *error = std::strerror(errno);
-    return nullptr;
-  }
+  if (!fd) return Failure{0, path, std::strerror(errno)};
   return std::unique_ptr<PpdevPort>(new PpdevPort(std::move(fd)));
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "output/unique_fd.h"
 
 namespace lbl {
@@ -20,9 +21,9 @@ bool is_ppdev_device(const std::string& path);
 
 class PpdevPort {
  public:
-  // Opens the device for reading and writing; not claimed yet. Null with the
-  // reason in error when it cannot be opened.
-  static std::unique_ptr<PpdevPort> open(const std::string& path, std::string* error = nullptr);
+  // Opens the device for reading and writing; not claimed yet. The failure
+  // names the device and the operating system's reason.
+  static Result<std::unique_ptr<PpdevPort>> open(const std::string& path);
   ~PpdevPort();
 
   bool claim();

@@ -149,8 +149,8 @@ class SerialDevice final : public ChannelDevice {
 
 DeviceOpen open_serial_device(const std::string& device, const SerialSettings& settings) {
   auto serial = std::make_unique<SerialDevice>();
-  if (std::string error = serial->open(device, settings); !error.empty()) return DeviceOpen::failed(error);
-  return {std::move(serial), {}};
+  if (std::string error = serial->open(device, settings); !error.empty()) return device_failure(error);
+  return serial;
 }
 
 }  // namespace lbl

@@ -57,25 +57,25 @@ class SpoolerDevice final : public ChannelDevice {
 }  // namespace
 
 DeviceOpen open_spooler_device(const std::string& queue, const std::string& document_name) {
-  if (queue.empty()) return DeviceOpen::failed("no print queue");
+  if (queue.empty()) return device_failure("no print queue");
   std::string name;
   {
     DestList list = all_destinations();
     const cups_dest_t* dest = find_destination(list, queue.c_str());
-    if (!dest) return DeviceOpen::failed("no print queue named " + queue);
+    if (!dest) return device_failure("no print queue named " + queue);
     name = dest->name;
   }
   HttpConnection http = connect_to_spooler();
-  if (!http) return DeviceOpen::failed(last_spooler_error("cannot reach the spooler"));
+  if (!http) return device_failure(last_spooler_error("cannot reach the spooler"));
   int job = cupsCreateJob(http.get(), name.c_str(), document_name.c_str(), 0, nullptr);
-  if (job == 0) return DeviceOpen::failed(last_spooler_error("cannot create the print job"));
+  if (job == 0) return device_failure(last_spooler_error("cannot create the print job"));
   if (cupsStartDocument(http.get(), name.c_str(), job, document_name.c_str(), CUPS_FORMAT_RAW, 1) !=
       HTTP_STATUS_CONTINUE) {
     std::string error = last_spooler_error("cannot start the document");
     cupsCancelJob2(http.get(), name.c_str(), job, 0);
-    return DeviceOpen::failed(error);
+    return device_failure(error);
   }
-  return {std::make_unique<SpoolerDevice>(std::move(http), std::move(name)), {}};
+  return std::make_unique<SpoolerDevice>(std::move(http), std::move(name));
 }
 
 }  // namespace lbl

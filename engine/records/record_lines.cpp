@@ -114,6 +114,7 @@ bool read_record_file(const std::filesystem::path& path, char delimiter, const L
 std::unique_ptr<FileRecordSource> FileRecordSource::open(const std::filesystem::path& path, char delimiter,
                                                          const LabelObject* objects, const std::vector<int>& inputs,
                                                          int print_mode) {
+  // NOLINTNEXTLINE(modernize-make-unique): the constructor is private
   auto source = std::unique_ptr<FileRecordSource>(new FileRecordSource());
   source->in_.open(path, std::ios::binary);
   if (!source->in_) return nullptr;

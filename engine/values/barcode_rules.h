@@ -1,7 +1,7 @@
 #pragma once
 // Permitted characters, required lengths and check characters of the
 // one-dimensional symbologies. A symbology is named by its list index: the
-// barcode type of the object (field 8) minus 3, 0 to 24.
+// barcode type of the object (its font) minus 3, 0 to 24.
 
 #include <string>
 #include <string_view>

@@ -13,8 +13,8 @@ namespace lbl::raster {
 // symbologies), 16 the bar height, 84 the guard-bar extension, 88 and 92 the
 // readable line and its position, 48 the gap between readable characters.
 // POSTNET (types 24 and 26) has a fixed geometry that the barcode dialog
-// presets per resolution: field 12 the bar width, 16 the tall bar, 80 the
-// short bar and 48 the bar pitch.
+// presets per resolution: width the bar width, height the tall bar, narrow
+// the short bar and gap the bar pitch.
 BarGeometry bar_geometry(const LabelObject& object);
 
 // The upright barcode; empty for a blank value or one the symbology refuses.

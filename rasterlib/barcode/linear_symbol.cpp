@@ -10,7 +10,7 @@ namespace lbl::raster {
 
 namespace {
 
-// Check characters by barcode type (object field 8).
+// Check characters by barcode type (the object's font).
 std::string check_characters(int type, std::string_view value) { return check_digit(type - kFirstBarcodeType, value); }
 
 bool all_digits(std::string_view v) {

@@ -30,7 +30,7 @@ struct LinearSymbol {
   std::string addon_text;  // digits of the add-on
 };
 
-// Encodes a value for barcode type 3 to 27 (object field 8). plan is the
+// Encodes a value for barcode type 3 to 27 (the object's font). plan is the
 // Code 128 subset plan of type 19 (the object's template field). Empty when
 // the value is not valid for the type.
 std::optional<LinearSymbol> encode_linear(int barcode_type, std::string_view value, std::string_view plan = {});

@@ -4,7 +4,7 @@
 // Bitmap producers return a block of rows, one bit per dot, rows padded to
 // whole bytes (the row length in bytes goes to *row_bytes), most significant
 // bit leftmost, 1 = black, and write the bitmap's width and height in dots
-// into the object's fields 56 and 60. A blank value, a file that cannot be
+// into the object's x_end and y_end. A blank value, a file that cannot be
 // read or data the symbology refuses gives null. The block comes from malloc:
 // release it with FreeBits (or free). With to_file = 1 the bitmap is written
 // to "cdefghij.bmp" (see bitmap_image.h) in the program directory, or in the
@@ -53,7 +53,7 @@ int ReadFont(const char* directory, lbl::LabelObject* object, const lbl::raster:
 // A printer-font text drawn with the renderer's own font.
 int ReadAllEgo(const char* directory, lbl::LabelObject* object);
 // return_bitmap 0: preview file, non-null on success. 1: the barcode's bitmap
-// block (row length (field 56 + 7) / 8), to be released with FreeBits.
+// block (row length (x_end + 7) / 8), to be released with FreeBits.
 unsigned char* GetBarBits(lbl::LabelObject* object, const char* directory, int return_bitmap);
 
 void FreeBits(unsigned char* bits);

@@ -32,7 +32,7 @@ unsigned char* to_block(const Bitmap& bitmap, int* row_bytes) {
   return block;
 }
 
-// Renders the object, sets fields 56 and 60 and hands the bitmap out as the
+// Renders the object, sets its x_end and y_end and hands the bitmap out as the
 // caller asked.
 unsigned char* produce(LabelObject* object, const RenderContext& context, int* row_bytes, int to_file,
                        const char* directory) {

@@ -20,8 +20,10 @@ namespace lbl::raster {
 
 std::optional<Bitmap> render_bitmap(const LabelObject& object, const RenderContext& context);
 
-// The same, and the object's fields 56 and 60 receive the bitmap's width and
-// height in dots (left as they were when there is no bitmap).
+// The same, and the object's x_end and y_end receive the bitmap's width and
+// height in dots (left as they were when there is no bitmap): for the C entry
+// points, whose callers ask for it. Printing uses render_bitmap and leaves the
+// object as it is.
 std::optional<Bitmap> render_object_bitmap(LabelObject& object, const RenderContext& context);
 
 // The unturned, unreversed picture of the object (what render_bitmap turns).

@@ -6,8 +6,8 @@
 
 namespace lbl::raster {
 
-// Kind 7: with field 8 = 1 a horizontal or vertical line from (x, y) along
-// the longer extent, the thickness (field 48) across it; otherwise a line of
+// Kind 7: with font = 1 a horizontal or vertical line from (x, y) along the
+// longer extent, the thickness (gap) across it; otherwise a line of
 // that thickness from (x, y) to (x + width, y + height). Kind 8: the rectangle
 // of the extents filled (an extent of 0 takes the thickness). Kind 9: the
 // rectangle's outline, the thickness drawn inwards.

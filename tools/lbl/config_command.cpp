@@ -26,17 +26,17 @@ bool write_file(const std::filesystem::path& path, const std::string& bytes) {
 
 int config_command(const Args& args) {
   if (args.size() == 3 && args[0] == "build") {
-    ConfigSource source;
-    std::string error, bytes;
-    if (!read_config_source(args[1], source, error) || !compile_config(source, bytes, error)) return fail(error);
-    if (!write_file(args[2], bytes)) return fail(args[2] + ": cannot be written");
+    Result<ConfigSource> source = read_config_source(args[1]);
+    if (!source) return fail(source.failure().reason);
+    Result<std::string> bytes = compile_config(*source);
+    if (!bytes) return fail(bytes.failure().reason);
+    if (!write_file(args[2], *bytes)) return fail(args[2] + ": cannot be written");
     return 0;
   }
   if (args.size() == 3 && args[0] == "model-list") {
-    std::vector<ModelEntry> entries;
-    std::string error;
-    if (!read_model_list_source(args[1], entries, error)) return fail(error);
-    if (!write_model_list(args[2], entries)) return fail(args[2] + ": cannot be written, or the list is too long");
+    Result<std::vector<ModelEntry>> entries = read_model_list_source(args[1]);
+    if (!entries) return fail(entries.failure().reason);
+    if (!write_model_list(args[2], *entries)) return fail(args[2] + ": cannot be written, or the list is too long");
     return 0;
   }
   if (args.size() == 2 && args[0] == "dump") {

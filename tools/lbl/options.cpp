@@ -45,7 +45,7 @@ std::optional<CommandLine> CommandLine::parse(const Args& args, std::initializer
   return line;
 }
 
-std::string CommandLine::value(std::string_view option, std::string fallback) const {
+std::string CommandLine::value(std::string_view option, const std::string& fallback) const {
   auto it = values.find(option);
   return it == values.end() ? fallback : it->second;
 }

@@ -26,7 +26,7 @@ struct CommandLine {
   static std::optional<CommandLine> parse(const Args& args, std::initializer_list<std::string_view> value_options);
 
   bool has(std::string_view option) const { return values.find(option) != values.end(); }
-  std::string value(std::string_view option, std::string fallback = {}) const;
+  std::string value(std::string_view option, const std::string& fallback = {}) const;
   // --suite, else the given directory.
   std::filesystem::path suite(const std::filesystem::path& default_suite) const;
   // --now, else the clock; none when --now is malformed.

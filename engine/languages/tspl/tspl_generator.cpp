@@ -57,137 +57,146 @@ int magnification(int size, const std::string& cell) {
 
 // The content of a text or barcode: a counter variable when the printer
 // counts this object's serial, the quoted data otherwise.
-std::string content(GeneratorContext& c, const WalkedObject& w, const std::string& data) {
-  if (w.counter_step == 0 || !w.object.serial_on) return tspl_quoted(data);
-  int n = c.geometry.counter_number++;
-  c.out.write_text(format("SET COUNTER @%d %d%s", n, w.counter_step, kLineEnd));
-  c.out.write_text(format("@%d=%s%s", n, tspl_quoted(data).c_str(), kLineEnd));
+std::string content(GeneratorContext& context, const WalkedObject& walked, const std::string& data) {
+  if (walked.counter_step == 0 || !walked.object.serial_on) return tspl_quoted(data);
+  int n = context.geometry.counter_number++;
+  context.out.write_text(format("SET COUNTER @%d %d%s", n, walked.counter_step, kLineEnd));
+  context.out.write_text(format("@%d=%s%s", n, tspl_quoted(data).c_str(), kLineEnd));
   return format("@%d", n);
 }
 
-void send_bitmap(GeneratorContext& c, WalkedObject& w) {
-  if (!c.render) return;
-  LabelObject& o = w.object;
-  o.reverse = o.reverse ? 0 : 1;  // TSPL prints the 0 bits
-  std::optional<Bitmap> bitmap = c.render(o);
-  o.reverse = o.reverse ? 0 : 1;
+void send_bitmap(GeneratorContext& context, WalkedObject& walked) {
+  if (!context.render) return;
+  LabelObject& object = walked.object;
+  object.reverse = object.reverse ? 0 : 1;  // TSPL prints the 0 bits
+  std::optional<Bitmap> bitmap = context.render(object);
+  object.reverse = object.reverse ? 0 : 1;
   if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return;
-  int x = o.x, y = o.y;
-  if (!o.keeps_corner_when_turned()) {
-    if (o.rotation == 1 || o.rotation == 2) x -= bitmap->width;
-    if (o.rotation == 2 || o.rotation == 3) y -= bitmap->height;
+  int x = object.x, y = object.y;
+  if (!object.keeps_corner_when_turned()) {
+    if (object.rotation == 1 || object.rotation == 2) x -= bitmap->width;
+    if (object.rotation == 2 || object.rotation == 3) y -= bitmap->height;
   }
   // The largest area this object has drawn on the label so far is erased first.
-  if (w.state.graphic_number > 0 && w.state.runtime > 0 && !c.geometry.reverse_page)
-    c.out.write_text(format("ERASE %d,%d,%d,%d%s", x, y, w.state.graphic_number, w.state.runtime, kLineEnd));
-  c.out.write_text(format("BITMAP %d,%d,%d,%d,2,", x, y, (bitmap->width + 7) / 8, bitmap->height));
+  if (walked.state.graphic_number > 0 && walked.state.runtime > 0 && !context.geometry.reverse_page)
+    context.out.write_text(
+        format("ERASE %d,%d,%d,%d%s", x, y, walked.state.graphic_number, walked.state.runtime, kLineEnd));
+  context.out.write_text(format("BITMAP %d,%d,%d,%d,2,", x, y, (bitmap->width + 7) / 8, bitmap->height));
   const int row_bytes = (bitmap->width + 7) / 8;
   for (int r = 0; r < bitmap->height; ++r)
-    c.out.write_text(
+    context.out.write_text(
         std::string_view(reinterpret_cast<const char*>(bitmap->row(r)), static_cast<std::size_t>(row_bytes)));
-  bool fixed = o.link == kNoLink && !o.serial_on;
+  bool fixed = object.link == kNoLink && !object.serial_on;
   if (!fixed) {
-    w.state.graphic_number = std::max(w.state.graphic_number, bitmap->width);
-    w.state.runtime = std::max(w.state.runtime, bitmap->height);
+    walked.state.graphic_number = std::max(walked.state.graphic_number, bitmap->width);
+    walked.state.runtime = std::max(walked.state.runtime, bitmap->height);
   }
-  ++c.geometry.graphic_counter;
+  ++context.geometry.graphic_counter;
 }
 
-void send_text(GeneratorContext& c, WalkedObject& w) {
-  const LabelObject& o = w.object;
-  int font = o.font;
+void send_text(GeneratorContext& context, WalkedObject& walked) {
+  const LabelObject& object = walked.object;
+  int font = object.font;
   const char* name = (font >= 0 && font < 7) ? kFonts[font] : kFonts[0];
-  int across = magnification(o.width, c.type_value("Wide", font));
-  int down = magnification(o.height, c.type_value("High", font));
-  std::string data = content(c, w, w.value);
-  c.out.write_text(format("TEXT %d,%d,\"%s\",%d,%d,%d,%s%s", o.x, o.y, name, degrees(o.rotation), across, down,
-                          data.c_str(), kLineEnd));
+  int across = magnification(object.width, context.type_value("Wide", font));
+  int down = magnification(object.height, context.type_value("High", font));
+  std::string data = content(context, walked, walked.value);
+  context.out.write_text(format("TEXT %d,%d,\"%s\",%d,%d,%d,%s%s", object.x, object.y, name, degrees(object.rotation),
+                                across, down, data.c_str(), kLineEnd));
 }
 
-void send_pdf417(GeneratorContext& c, WalkedObject& w) {
-  LabelObject& o = w.object;
-  prepare_pdf417(o, c.label.objects, c.label.count, c.geometry.program_directory);
+void send_pdf417(GeneratorContext& context, WalkedObject& walked) {
+  LabelObject& object = walked.object;
+  prepare_pdf417(object, context.label.objects, context.label.count, context.geometry.program_directory);
   int width = 0, height = 0;
-  if (c.render) {
-    LabelObject sized = o;
-    if (std::optional<Bitmap> bitmap = c.render(sized)) {
+  if (context.render) {
+    LabelObject sized = object;
+    if (std::optional<Bitmap> bitmap = context.render(sized)) {
       width = bitmap->width;
       height = bitmap->height;
     }
   }
-  c.out.write_text(format("PDF417 %d,%d,%d,%d,%d,P0,E%d,W%d,H%d,C%d,\"", o.x, o.y, width * 3 / 2, height * 5 / 3,
-                          degrees(o.rotation), o.narrow, o.width, o.height, o.gap));
-  send_file(c.out, c.geometry.program_directory / kPdf417ScratchFile, DataFileCoding::kUnchanged);
-  c.out.write_text(format("\"%s", kLineEnd));
+  context.out.write_text(format("PDF417 %d,%d,%d,%d,%d,P0,E%d,W%d,H%d,C%d,\"", object.x, object.y, width * 3 / 2,
+                                height * 5 / 3, degrees(object.rotation), object.narrow, object.width, object.height,
+                                object.gap));
+  send_file(context.out, context.geometry.program_directory / kPdf417ScratchFile, DataFileCoding::kUnchanged);
+  context.out.write_text(format("\"%s", kLineEnd));
 }
 
 // The printer draws a barcode it has a code for, unless its readable line
 // goes anywhere but left on the types from 15 on.
-bool printer_draws(const std::string& code, const LabelObject& o) {
-  return !code.empty() && code != "-" && (!o.readable || o.font < 15 || o.readable_position == 0);
+bool printer_draws(const std::string& code, const LabelObject& object) {
+  return !code.empty() && code != "-" && (!object.readable || object.font < 15 || object.readable_position == 0);
 }
 
-void send_barcode(GeneratorContext& c, WalkedObject& w) {
-  LabelObject& o = w.object;
-  int type = o.font;
-  std::string code = c.type_value("BarD", type - 3);
-  if (!printer_draws(code, o)) {
-    send_bitmap(c, w);
+void send_barcode(GeneratorContext& context, WalkedObject& walked) {
+  LabelObject& object = walked.object;
+  int type = object.font;
+  std::string code = context.type_value("BarD", type - 3);
+  if (!printer_draws(code, object)) {
+    send_bitmap(context, walked);
     return;
   }
-  std::string data = w.value;
-  if (type == 18 || type == 19) data = code128_plan(w.value, type, field_text(o.template_), kMarkers);
-  std::string body = content(c, w, data);
-  int x = o.x;
-  if (type >= 6 && type <= 14 && o.readable) x += 20;
-  c.out.write_text(format("BARCODE %d,%d,\"%s\",%d,%d,%d,%d,%d,%s%s", x, o.y, code.c_str(), o.height,
-                          o.readable ? 1 : 0, degrees(o.rotation), o.narrow, o.width, body.c_str(), kLineEnd));
+  std::string data = walked.value;
+  if (type == 18 || type == 19) data = code128_plan(walked.value, type, field_text(object.template_), kMarkers);
+  std::string body = content(context, walked, data);
+  int x = object.x;
+  if (type >= 6 && type <= 14 && object.readable) x += 20;
+  context.out.write_text(format("BARCODE %d,%d,\"%s\",%d,%d,%d,%d,%d,%s%s", x, object.y, code.c_str(), object.height,
+                                object.readable ? 1 : 0, degrees(object.rotation), object.narrow, object.width,
+                                body.c_str(), kLineEnd));
 }
 
 }  // namespace
 
-void TsplGenerator::begin_job(GeneratorContext& c) {
-  const LabelHeader& h = c.label.header;
-  const TsplSettings s = TsplSettings::from(h);
-  const int dpi = c.geometry.dpi;
+void TsplGenerator::begin_job(GeneratorContext& context) {
+  const LabelHeader& header = context.label.header;
+  const TsplSettings settings = TsplSettings::from(header);
+  const int dpi = context.geometry.dpi;
   auto whole_dots_mm = [&](int mm_value) { return dots_to_mm(mm_to_dots(static_cast<float>(mm_value), dpi), dpi); };
-  c.out.write_text("SIZE " + mm(c.geometry.sheet_width_mm) + " mm," + mm(c.geometry.sheet_height_mm) + " mm" +
-                   kLineEnd + "GAP " + mm(h.gap) + " mm," + mm(whole_dots_mm(s.gap_offset_mm)) + " mm" + kLineEnd);
-  if (s.black_line_mm > 0)
-    c.out.write_text("BLINE " + mm(whole_dots_mm(s.black_line_mm)) + " mm," +
-                     mm(whole_dots_mm(s.black_line_offset_mm)) + " mm" + kLineEnd);
-  if (s.offset_mm > 0) c.out.write_text("OFFSET " + mm(whole_dots_mm(s.offset_mm)) + " mm" + kLineEnd);
-  c.out.write_text(format("SPEED %s%sDENSITY %d%sREFERENCE %d,%d%s", kSpeeds[std::clamp(s.speed, 0, 3)], kLineEnd,
-                          s.density, kLineEnd, s.reference_x, s.reference_y, kLineEnd));
-  c.out.write_text(s.cutter < 1 ? format("SET CUTTER OFF%s", kLineEnd) : format("SET CUTTER %d%s", s.cutter, kLineEnd));
-  c.out.write_text(format("SET PEEL %s%s", s.peel < 1 ? "OFF" : "ON", kLineEnd));
-  c.out.write_text(format("SET RIBBON %s%s", s.ribbon_off != 0 ? "OFF" : "ON", kLineEnd));
-  if (s.backup != 0) c.out.write_text(format("BACKUP %d%s", s.backup, kLineEnd));
-  c.out.write_text(format("DIRECTION %d%s", (h.direction == 0 || h.direction == 1) ? 1 : 0, kLineEnd));
+  context.out.write_text("SIZE " + mm(context.geometry.sheet_width_mm) + " mm," + mm(context.geometry.sheet_height_mm) +
+                         " mm" + kLineEnd + "GAP " + mm(header.gap) + " mm," +
+                         mm(whole_dots_mm(settings.gap_offset_mm)) + " mm" + kLineEnd);
+  if (settings.black_line_mm > 0)
+    context.out.write_text("BLINE " + mm(whole_dots_mm(settings.black_line_mm)) + " mm," +
+                           mm(whole_dots_mm(settings.black_line_offset_mm)) + " mm" + kLineEnd);
+  if (settings.offset_mm > 0)
+    context.out.write_text("OFFSET " + mm(whole_dots_mm(settings.offset_mm)) + " mm" + kLineEnd);
+  context.out.write_text(format("SPEED %s%sDENSITY %d%sREFERENCE %d,%d%s", kSpeeds[std::clamp(settings.speed, 0, 3)],
+                                kLineEnd, settings.density, kLineEnd, settings.reference_x, settings.reference_y,
+                                kLineEnd));
+  context.out.write_text(settings.cutter < 1 ? format("SET CUTTER OFF%s", kLineEnd)
+                                             : format("SET CUTTER %d%s", settings.cutter, kLineEnd));
+  context.out.write_text(format("SET PEEL %s%s", settings.peel < 1 ? "OFF" : "ON", kLineEnd));
+  context.out.write_text(format("SET RIBBON %s%s", settings.ribbon_off != 0 ? "OFF" : "ON", kLineEnd));
+  if (settings.backup != 0) context.out.write_text(format("BACKUP %d%s", settings.backup, kLineEnd));
+  context.out.write_text(format("DIRECTION %d%s", (header.direction == 0 || header.direction == 1) ? 1 : 0, kLineEnd));
 }
 
-void TsplGenerator::emit_label(GeneratorContext& c) {
-  std::fill_n(c.object_state.begin(), c.label.count, ObjectJobState{});
-  c.out.write_text(format("CLS%s", kLineEnd));
-  c.geometry.graphic_counter = c.geometry.first_free_graphic;
-  c.geometry.counter_number = 1;
-  walk_sheet(c, [&](WalkedObject& w) {
-    switch (w.object.object_kind()) {
+void TsplGenerator::emit_label(GeneratorContext& context) {
+  std::fill_n(context.object_state.begin(), context.label.count, ObjectJobState{});
+  context.out.write_text(format("CLS%s", kLineEnd));
+  context.geometry.graphic_counter = context.geometry.first_free_graphic;
+  context.geometry.counter_number = 1;
+  walk_sheet(context, [&](WalkedObject& walked) {
+    switch (walked.object.object_kind()) {
       case ObjectKind::WindowsText:
       case ObjectKind::Picture:
-      case ObjectKind::TextBlock: send_bitmap(c, w); break;
-      case ObjectKind::PrinterText: send_text(c, w); break;
-      case ObjectKind::Pdf417: send_pdf417(c, w); break;
-      case ObjectKind::Barcode: send_barcode(c, w); break;
+      case ObjectKind::TextBlock: send_bitmap(context, walked); break;
+      case ObjectKind::PrinterText: send_text(context, walked); break;
+      case ObjectKind::Pdf417: send_pdf417(context, walked); break;
+      case ObjectKind::Barcode: send_barcode(context, walked); break;
       case ObjectKind::Line: {
-        const LabelObject& o = w.object;
-        c.out.write_text(format("BAR %d,%d,%d,%d%s", o.x, o.y, o.width == 0 ? o.gap : o.width,
-                                o.height == 0 ? o.gap : o.height, kLineEnd));
+        const LabelObject& object = walked.object;
+        context.out.write_text(format("BAR %d,%d,%d,%d%s", object.x, object.y,
+                                      object.width == 0 ? object.gap : object.width,
+                                      object.height == 0 ? object.gap : object.height, kLineEnd));
         break;
       }
       case ObjectKind::Box: {
-        const LabelObject& o = w.object;
-        c.out.write_text(format("BOX %d,%d,%d,%d,%d%s", o.x, o.y, o.x + o.width, o.y + o.height, o.gap, kLineEnd));
+        const LabelObject& object = walked.object;
+        context.out.write_text(format("BOX %d,%d,%d,%d,%d%s", object.x, object.y, object.x + object.width,
+                                      object.y + object.height, object.gap, kLineEnd));
         break;
       }
       default: break;
@@ -195,29 +204,29 @@ void TsplGenerator::emit_label(GeneratorContext& c) {
   });
 }
 
-void TsplGenerator::emit_print(GeneratorContext& c, int quantity, int copies) {
-  if (c.label.header.reverse_page)
-    c.out.write_text(
-        format("REVERSE 0,0,%d,%d%s", c.geometry.sheet_width_dots, c.geometry.sheet_height_dots, kLineEnd));
+void TsplGenerator::emit_print(GeneratorContext& context, int quantity, int copies) {
+  if (context.label.header.reverse_page)
+    context.out.write_text(
+        format("REVERSE 0,0,%d,%d%s", context.geometry.sheet_width_dots, context.geometry.sheet_height_dots, kLineEnd));
   if (copies < 1)
-    c.out.write_text(format("PRINT %d%s", quantity, kLineEnd));
+    context.out.write_text(format("PRINT %d%s", quantity, kLineEnd));
   else
-    c.out.write_text(format("PRINT %d,%d%s", quantity / copies, copies, kLineEnd));
+    context.out.write_text(format("PRINT %d,%d%s", quantity / copies, copies, kLineEnd));
 }
 
-bool TsplGenerator::sends_as_graphic(GeneratorContext& c, const LabelObject& o) {
-  switch (o.object_kind()) {
+bool TsplGenerator::sends_as_graphic(GeneratorContext& context, const LabelObject& object) {
+  switch (object.object_kind()) {
     case ObjectKind::WindowsText:
     case ObjectKind::Picture:
     case ObjectKind::TextBlock: return true;
-    case ObjectKind::Barcode: return !printer_draws(c.type_value("BarD", o.font - 3), o);
+    case ObjectKind::Barcode: return !printer_draws(context.type_value("BarD", object.font - 3), object);
     default: return false;
   }
 }
 
-void TsplGenerator::feed_blank(GeneratorContext& c) {
-  c.out.write_text("FORMFEED");
-  c.out.write_text(kLineEnd);
+void TsplGenerator::feed_blank(GeneratorContext& context) {
+  context.out.write_text("FORMFEED");
+  context.out.write_text(kLineEnd);
 }
 
 std::string tspl_status_message(int status) {
@@ -229,15 +238,15 @@ std::string tspl_status_message(int status) {
   return {};
 }
 
-PrinterStatus TsplGenerator::query_status(GeneratorContext& c) {
-  c.out.write_text("\x1B!?");
+PrinterStatus TsplGenerator::query_status(GeneratorContext& context) {
+  context.out.write_text("\x1B!?");
   // The printer answers with one byte; 0xFF is no answer and the next byte
   // is awaited. Bytes already waiting are all read and the last one counts.
   int status = -1;
   for (int waits = 0; waits < 3;) {
-    int b = c.out.read_byte();
+    int b = context.out.read_byte();
     if (b < 0) {
-      if (status >= 0 || !c.out.wait_for_input(500)) break;
+      if (status >= 0 || !context.out.wait_for_input(500)) break;
       ++waits;
       continue;
     }

@@ -34,7 +34,7 @@ class JobprintRunTest : public QObject {
     // answered with out.
     std::optional<JobOutcome> jobprint(const std::vector<std::string>& args, const std::string& out) {
       RunnerModel model;
-      if (start_up_runner(args, "jobprint.cfg", model)) return std::nullopt;
+      if (!start_up_runner(args, "jobprint.cfg", model)) return std::nullopt;
       JobEnvironment environment;
       environment.ask_output_file = [&](QWidget*, const std::filesystem::path& dir, int) {
         ++asked;

@@ -11,12 +11,13 @@ namespace {
 ConfigSource parse_source(const std::string& global, const std::vector<std::string>& types,
                           const std::vector<std::string>& catalogue = {}) {
   ConfigSource source;
-  std::string error;
-  EXPECT_TRUE(parse_config_file(global, "global.cfg", source.global, nullptr, error)) << error;
+  Status parsed = parse_config_file(global, "global.cfg", source.global, nullptr);
+  EXPECT_TRUE(parsed) << parsed.failure().reason;
   for (std::size_t i = 0; i < types.size(); ++i) {
     ConfigSource::Type type;
     type.file = std::to_string(i) + ".cfg";
-    EXPECT_TRUE(parse_config_file(types[i], type.file, type.keys, &type.globals, error)) << error;
+    parsed = parse_config_file(types[i], type.file, type.keys, &type.globals);
+    EXPECT_TRUE(parsed) << parsed.failure().reason;
     source.types.push_back(type);
   }
   source.catalogue = catalogue;
@@ -31,10 +32,10 @@ TEST(ConfigSource, CompiledFileAnswersEveryLookup) {
        "   DENS     1,0,15,1,0,,\n",
        "@MACH ZPL 203\n@Kind 9\n[Font]\nA\n"},
       {"&Maker", "M1;TSPL 203", "M2;ZPL 203,extra"});
-  std::string bytes, error;
-  ASSERT_TRUE(compile_config(source, bytes, error)) << error;
-  ASSERT_EQ(bytes.size() % 80, 0u);
-  KeyedRecordFile file = KeyedRecordFile::from_bytes(bytes);
+  Result<std::string> bytes = compile_config(source);
+  ASSERT_TRUE(bytes) << bytes.failure().reason;
+  ASSERT_EQ(bytes->size() % 80, 0u);
+  KeyedRecordFile file = KeyedRecordFile::from_bytes(*bytes);
 
   EXPECT_EQ(file.value(0, 30, "WORDS", 0), "1");
   EXPECT_EQ(file.value(0, 30, "DIVI", 1).substr(0, 3), "[,]");
@@ -76,9 +77,9 @@ TEST(ConfigSource, RefusesWhatCannotBeLookedUp) {
   };
   for (const Case& c : cases) {
     std::vector<ConfigKey> keys;
-    std::string error;
-    EXPECT_FALSE(parse_config_file(c.text, "global.cfg", keys, nullptr, error)) << c.text;
-    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    Status parsed = parse_config_file(c.text, "global.cfg", keys, nullptr);
+    ASSERT_FALSE(parsed) << c.text;
+    EXPECT_NE(parsed.failure().reason.find(c.message), std::string::npos) << parsed.failure().reason;
   }
 }
 
@@ -86,16 +87,16 @@ TEST(ConfigSource, SectionOverflowIsReported) {
   std::string global = "[BIG]\n";
   for (int i = 0; i < 200; ++i) global += "v" + std::to_string(i) + "\n";
   ConfigSource source = parse_source(global, {});
-  std::string bytes, error;
-  EXPECT_FALSE(compile_config(source, bytes, error));
-  EXPECT_NE(error.find("do not fit"), std::string::npos) << error;
+  Result<std::string> bytes = compile_config(source);
+  ASSERT_FALSE(bytes);
+  EXPECT_NE(bytes.failure().reason.find("do not fit"), std::string::npos) << bytes.failure().reason;
 }
 
 TEST(ConfigSource, DumpShowsSectionsKeysAndCatalogue) {
   ConfigSource source = parse_source("[WORDS]\n0\n", {"@MACH T1\n[Font]\n字\n"}, {"&M", "a;T1"});
-  std::string bytes, error;
-  ASSERT_TRUE(compile_config(source, bytes, error)) << error;
-  std::string dump = dump_config(KeyedRecordFile::from_bytes(bytes));
+  Result<std::string> bytes = compile_config(source);
+  ASSERT_TRUE(bytes) << bytes.failure().reason;
+  std::string dump = dump_config(KeyedRecordFile::from_bytes(*bytes));
   EXPECT_NE(dump.find("[WORDS]"), std::string::npos);
   EXPECT_NE(dump.find("# printer type 0: T1"), std::string::npos);
   EXPECT_NE(dump.find("[Font]"), std::string::npos);
@@ -104,11 +105,11 @@ TEST(ConfigSource, DumpShowsSectionsKeysAndCatalogue) {
 }
 
 TEST(ConfigSource, TheShippedSourceCompiles) {
-  ConfigSource source;
-  std::string error, bytes;
-  ASSERT_TRUE(read_config_source(std::string(SOURCE_DIR) + "/config", source, error)) << error;
-  ASSERT_TRUE(compile_config(source, bytes, error)) << error;
-  KeyedRecordFile file = KeyedRecordFile::from_bytes(bytes);
+  Result<ConfigSource> source = read_config_source(std::string(SOURCE_DIR) + "/config");
+  ASSERT_TRUE(source) << source.failure().reason;
+  Result<std::string> bytes = compile_config(*source);
+  ASSERT_TRUE(bytes) << bytes.failure().reason;
+  KeyedRecordFile file = KeyedRecordFile::from_bytes(*bytes);
   // Every language code has a printer type.
   std::vector<std::string> kinds = file.values(0, 30, "Kind");
   for (int code = 0; code <= 12; ++code) {
@@ -117,9 +118,9 @@ TEST(ConfigSource, TheShippedSourceCompiles) {
     EXPECT_TRUE(found) << "no printer type for language code " << code;
   }
   EXPECT_TRUE(file.read_list_text(kCatalogueFirst, kCatalogueRecords).has_value());
-  std::vector<ModelEntry> defaults;
-  ASSERT_TRUE(read_model_list_source(std::string(SOURCE_DIR) + "/config/BP-PRINT.txt", defaults, error)) << error;
-  for (const ModelEntry& entry : defaults)
+  Result<std::vector<ModelEntry>> defaults = read_model_list_source(std::string(SOURCE_DIR) + "/config/BP-PRINT.txt");
+  ASSERT_TRUE(defaults) << defaults.failure().reason;
+  for (const ModelEntry& entry : *defaults)
     EXPECT_GE(file.find(0, 30, "MACH", entry.type), 0) << entry.model << " names an unknown type";
 }
 

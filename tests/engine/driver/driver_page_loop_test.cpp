@@ -272,7 +272,7 @@ TEST(DriverPageLoop, PagesHooksAndValues) {
     set_field(o.value, std::string(field_text(o.value)) + "!");
   };
   hooks.object_bitmap = [&](const LabelObject& o, int index) {
-    if (index == 0) drawn.push_back(std::string(field_text(o.value)));
+    if (index == 0) drawn.emplace_back(field_text(o.value));
     return QImage();
   };
   hooks.advance_group = [&](LabelObject* objects, int) {

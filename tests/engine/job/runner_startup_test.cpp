@@ -78,11 +78,13 @@ class RunnerStartup : public testing::Test {
   }
   void TearDown() override { std::filesystem::current_path(previous_); }
 
-  std::optional<StartupFailure> start(const std::vector<std::string>& args) {
+  // The failure of the start-up, none when it succeeded.
+  std::optional<Failure> start(const std::vector<std::string>& args) {
     std::vector<int> steps;
-    auto failure = start_up_runner(args, "jobprint.cfg", model_, [&](int s) { steps.push_back(s); });
+    Status started = start_up_runner(args, "jobprint.cfg", model_, [&](int s) { steps.push_back(s); });
     progress_ = steps;
-    return failure;
+    if (started) return std::nullopt;
+    return started.failure();
   }
 
   TempDir dir_;

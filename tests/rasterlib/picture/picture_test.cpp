@@ -168,7 +168,7 @@ TEST(Eto, MalformedFilesAreRefused) {
   EXPECT_FALSE(read_eto(coded.substr(0, coded.size() - 1)));
   std::string overrun = file.substr(0, kEtoHeaderSize);
   overrun[8] = 1;
-  overrun += "\xC5\x00";  // five bytes into a row of two
+  overrun += std::string("\xC5\x00", 2);  // five bytes into a row of two
   EXPECT_FALSE(read_eto(overrun));
   std::string zero = file;
   zero[4] = zero[5] = 0;

@@ -18,16 +18,15 @@ constexpr int kZpl300 = 3;
 constexpr int kZpl600 = 4;
 
 inline ConfigSource shipped_config_source() {
-  ConfigSource source;
-  std::string error;
-  if (!read_config_source(std::string(SOURCE_DIR) + "/config", source, error)) ADD_FAILURE() << error;
-  return source;
+  Result<ConfigSource> source = read_config_source(std::string(SOURCE_DIR) + "/config");
+  if (!source) ADD_FAILURE() << source.failure().reason;
+  return source ? *source : ConfigSource{};
 }
 
 inline KeyedRecordFile compile(const ConfigSource& source) {
-  std::string bytes, error;
-  if (!compile_config(source, bytes, error)) ADD_FAILURE() << error;
-  return KeyedRecordFile::from_bytes(bytes);
+  Result<std::string> bytes = compile_config(source);
+  if (!bytes) ADD_FAILURE() << bytes.failure().reason;
+  return KeyedRecordFile::from_bytes(bytes ? *bytes : std::string());
 }
 
 inline const KeyedRecordFile& shipped_config() {
