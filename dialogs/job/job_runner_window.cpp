@@ -27,13 +27,6 @@ constexpr qint64 kSliceMs = 15;
 
 // The sink of a job printed through the printer driver: nothing goes to a
 // channel.
-class NoChannel : public JobChannel {
- public:
-  bool write_text(std::string_view) override { return true; }
-  bool write_byte(std::uint8_t) override { return true; }
-  bool close() override { return true; }
-};
-
 }  // namespace
 
 JobRunnerWindow::JobRunnerWindow(JobRequest request, JobEnvironment environment, QWidget* parent)
@@ -136,7 +129,7 @@ JobOutcome JobRunnerWindow::run() {
   pause_->setText(strings_.text(kTextPauseButton));
   const bool through_driver = label_language(request_.label, request_.config).prints_through_driver;
   if (through_driver)
-    channel_ = std::make_unique<NoChannel>();
+    channel_ = std::make_unique<NullJobChannel>();
   else if (!open_channel())
     return outcome_;
 

@@ -40,7 +40,9 @@ JobChannelOpen open_job_channel(const JobChannelRequest& request) {
   channel_request.suite_directory = request.program_directory;
   channel_request.serial = read_serial_settings(request.program_directory / "com_port.set");
   if (request.port == kPortLocalLan) {
-    channel_request.printer_entry = read_local_printer(request.program_directory / "LocalPrn.ini");
+    channel_request.printer_entry = request.printer_entry.empty()
+                                        ? read_local_printer(request.program_directory / "LocalPrn.ini")
+                                        : request.printer_entry;
     channel_request.document_suffix = request.document_suffix;
   }
   auto channel = std::make_unique<OutputChannelJob>();

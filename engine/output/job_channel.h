@@ -22,11 +22,21 @@ class JobChannel : public OutputSink {
   virtual std::optional<std::string> take_write_failure() { return std::nullopt; }
 };
 
+// The channel of a job printed through the printer driver: the driver takes
+// the pages, nothing is written here.
+class NullJobChannel : public JobChannel {
+ public:
+  bool write_text(std::string_view) override { return true; }
+  bool write_byte(std::uint8_t) override { return true; }
+  bool close() override { return true; }
+};
+
 struct JobChannelRequest {
   int port = 4;                                   // LabelHeader.port
   std::string file_name;                          // FILE: the chosen file
   std::filesystem::path program_directory = ".";  // ports.ini, com_port.set, LocalPrn.ini
   std::string document_suffix;                    // LOCAL LAN: text 215 after the printer name
+  std::string printer_entry;  // LOCAL LAN: the queue; empty: the one LocalPrn.ini names, else the default
 };
 
 struct JobChannelOpen {

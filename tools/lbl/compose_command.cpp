@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "job/pass_plan.h"
 #include "job/print_session.h"
 #include "records/record_lines.h"
 #include "text/big5.h"
@@ -57,13 +58,11 @@ int compose_command(const Args& args, const std::filesystem::path& default_suite
     refresh_dates(label.objects, label.count, *now);
     resolve_links(label.objects, label.count);
 
-    // A record with no labels to print sends nothing.
-    if (record.quantity <= 0) continue;
-    const int same = record.same_number > 0 ? record.same_number : 1;
-    const int passes = mode == kProgramCounts ? (record.quantity + same - 1) / same : 1;
-    const int quantity = mode == kProgramCounts ? same : record.quantity;
+    // The passes the job runner sends; none for a record with no labels.
+    const PassPlan plan = plan_passes(record, mode);
+    const int quantity = plan.quantity;
 
-    for (int pass = 1; pass <= passes; ++pass) {
+    for (int pass = 1; pass <= plan.passes; ++pass) {
       for (int j = 0; j < down; ++j) {
         for (int k = 0; k < across; ++k) {
           position_values(label, k, j, position.data());
@@ -93,7 +92,7 @@ int compose_command(const Args& args, const std::filesystem::path& default_suite
           std::fwrite(line.data(), 1, line.size(), stdout);
         }
       }
-      if (mode == kProgramCounts) advance_after_print(label, 1);
+      if (int advance = plan.serial_advance(mode); advance > 0) advance_after_print(label, advance);
     }
   }
   return 0;

@@ -12,7 +12,7 @@
 
 #include "driverprint/job_driver_print.h"
 #include "job/job_runner.h"
-#include "output/output_channel.h"
+#include "output/job_channel.h"
 #include "tools/lbl/commands.h"
 #include "tools/lbl/label_loading.h"
 #include "values/print_mode.h"
@@ -89,10 +89,11 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   const bool through_driver = label_language(label, *config).prints_through_driver;
   // The channel: the option's, else the label's own port. The driver prints
   // to a queue (--printer, else the default) or into a PDF file (--out).
-  OutputChannel channel;
+  std::unique_ptr<JobChannel> channel = std::make_unique<NullJobChannel>();
   if (!through_driver) {
-    ChannelRequest request;
-    request.suite_directory = suite;
+    JobChannelRequest request;
+    request.program_directory = suite;
+    request.document_suffix = strings.text(kTextSpoolerDocument).toStdString();
     if (!out_file.empty()) {
       request.port = kPortFile;
       request.file_name = out_file;
@@ -107,14 +108,12 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
     } else {
       request.port = label.header.port;
     }
-    if (request.port == kPortLocalLan && request.printer_entry.empty())
-      request.printer_entry = read_local_printer(suite / "LocalPrn.ini");
-    request.serial = read_serial_settings(suite / "com_port.set");
-    request.document_suffix = strings.text(kTextSpoolerDocument).toStdString();
-    if (!channel.open(request)) {
-      print_message(strings, kMsgChannelCannotOpen, channel.name());
+    JobChannelOpen opened = open_job_channel(request);
+    if (!opened.channel) {
+      print_message(strings, kMsgChannelCannotOpen, opened.name);
       return 1;
     }
+    channel = std::move(opened.channel);
     label.header.port = request.port;
   }
 
@@ -138,7 +137,7 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   backend.printer.document_title = strings.text(kTextSpoolerDocument);
   backend.keep_going = [] { return !interrupted; };
   backend.failed_printer = &failed_printer;
-  PrintSession session(label, *config, std::move(records), channel, suite_print_backends(label, *config, backend),
+  PrintSession session(label, *config, std::move(records), *channel, suite_print_backends(label, *config, backend),
                        std::move(options), &progress);
   JobRunner& runner = session.runner();
   runner.start();
@@ -155,10 +154,10 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
     print_message(strings, kMsgChannelCannotOpen, failed_printer);
     return 1;
   }
-  channel.close();
+  channel->close();
   // A printer that stopped taking data ended a command; say so and fail.
-  if (auto failure = channel.take_write_failure()) {
-    std::fprintf(stderr, "lbl: %s\n", failure->describe().c_str());
+  if (std::optional<std::string> failure = channel->take_write_failure()) {
+    std::fprintf(stderr, "lbl: %s\n", failure->c_str());
     return 1;
   }
   return runner.completed() ? 0 : 1;
