@@ -14,8 +14,7 @@
 
 namespace lbl {
 
-std::function<bool(Label&, int, int, int)> driver_print_for_job(const KeyedRecordFile& config,
-                                                                const DriverJobOptions& options) {
+DriverPrint driver_print_for_job(const KeyedRecordFile& config, const DriverJobOptions& options) {
   auto documents = std::make_shared<int>(0);
   return [&config, options, documents](Label& label, int print_mode, int pages, int copies) {
     const int type = label.header.printer_type;

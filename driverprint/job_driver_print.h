@@ -21,8 +21,7 @@ struct DriverJobOptions {
 
 // A driver_print function for JobSettings. Each record is one document; into
 // a PDF file, records after the first go to NAME-2.pdf, NAME-3.pdf and so on.
-std::function<bool(Label&, int, int, int)> driver_print_for_job(const KeyedRecordFile& config,
-                                                                const DriverJobOptions& options);
+DriverPrint driver_print_for_job(const KeyedRecordFile& config, const DriverJobOptions& options);
 
 // What a program prints with: the rendering library for what the printer
 // cannot draw and, for printer types without a command language, the driver.

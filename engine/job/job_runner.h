@@ -35,6 +35,12 @@ class JobObserver {
   }
 };
 
+// Printing through the printer driver: one document for the current record's
+// values, `pages` groups of labels, `copies` copies; it advances the serial
+// numbers of the job's label between pages. False when it could not print or
+// was aborted; the job then ends.
+using DriverPrint = std::function<bool(Label& label, int print_mode, int pages, int copies)>;
+
 struct JobSettings {
   bool multi = true;   // every record of the list, else the first one only
   int print_mode = 0;  // as the record grid decided it
@@ -45,11 +51,7 @@ struct JobSettings {
   std::function<void(int ms)> wait;
   // Options of the program for the languages it prints.
   LanguageDialect dialect{};
-  // Printing through the printer driver: one document for the current
-  // record's values, `pages` groups of labels, `copies` copies; it advances
-  // the serial numbers of the job's label between pages. False when it could
-  // not print or was aborted; the job then ends.
-  std::function<bool(Label& label, int print_mode, int pages, int copies)> driver_print;
+  DriverPrint driver_print;  // for languages printed through the driver
 };
 
 class JobRunner {

@@ -29,7 +29,7 @@ const LanguageTraits& label_language(const Label& label, const KeyedRecordFile& 
 // library) and whole labels through the printer driver.
 struct PrintBackends {
   ObjectRenderer render;
-  std::function<bool(Label& label, int print_mode, int pages, int copies)> driver_print;
+  DriverPrint driver_print;
 };
 
 struct PrintSessionOptions {
