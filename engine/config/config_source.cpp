@@ -1,5 +1,7 @@
 #include "config/config_source.h"
 
+#include "base/file_io.h"
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -21,9 +23,9 @@ constexpr int kTypeDirectoryRecords = 11;
 constexpr int kTypeRecords = 100;
 
 bool read_text_file(const fs::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  Result<std::string> bytes = read_file(path);
+  if (!bytes) return false;
+  text = std::move(*bytes);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "base/file_io.h"
 #include "text/text_util.h"
 
 namespace lbl {
@@ -60,10 +61,9 @@ std::shared_ptr<const KeyedRecordFile> KeyedRecordFile::open(const fs::path& pat
     auto it = cache.find(key);
     if (it != cache.end() && it->second.size == size && it->second.mtime == mtime) return it->second.file;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::make_shared<const KeyedRecordFile>();
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto file = std::make_shared<const KeyedRecordFile>(from_bytes(std::move(bytes)));
+  Result<std::string> bytes = read_file(path);
+  if (!bytes) return std::make_shared<const KeyedRecordFile>();
+  auto file = std::make_shared<const KeyedRecordFile>(from_bytes(std::move(*bytes)));
   std::lock_guard lock(cache_mutex);
   cache[key] = CacheEntry{size, mtime, file};
   return file;
@@ -95,7 +95,11 @@ KeyLocation KeyedRecordFile::lookup(int first, int last, std::string_view key) c
     for (std::size_t slot = 0; slot + 20 <= directory.size(); slot += 20) {
       std::string_view text = directory.substr(slot, 20);
       if (text.substr(0, key.size()) != key) continue;
-      std::size_t pos = key.size() + 1;  // the key and its separator
+      // The slot's own name may be longer than the key: its numbers follow
+      // the slot's separator.
+      const std::size_t separator = text.find_first_of("=:,; \t", key.size());
+      if (separator == std::string_view::npos) return {};
+      std::size_t pos = separator + 1;
       KeyLocation location;
       location.offset = read_number_field(text, pos);
       location.column = read_number_field(text, pos);

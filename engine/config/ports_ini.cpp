@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/file_io.h"
 #include "config/header_fields.h"
 #include "text/text_util.h"
 
@@ -66,9 +67,8 @@ std::string port_device_from_text(std::string_view text, int port) {
 }
 
 std::string port_device(const std::filesystem::path& suite_directory, int port) {
-  std::ifstream in(suite_directory / kPortsIniName, std::ios::binary);
-  std::string text;
-  if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  Result<std::string> file = read_file(suite_directory / kPortsIniName);
+  const std::string text = file ? std::move(*file) : std::string();
   std::string device = port_device_from_text(text, port);
   if (device.empty() || std::filesystem::path(device).is_absolute()) return device;
   std::error_code ec;

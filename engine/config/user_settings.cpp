@@ -1,5 +1,7 @@
 #include "config/user_settings.h"
 
+#include "base/file_io.h"
+
 #include <cstring>
 #include <fstream>
 
@@ -33,9 +35,9 @@ std::int32_t in_range(std::int32_t value, std::int32_t last, std::int32_t fallba
 
 SerialSettings read_serial_settings(const std::filesystem::path& path) {
   SerialSettings defaults;
-  std::ifstream in(path, std::ios::binary);
-  unsigned char bytes[kSerialSettingsBytes];
-  if (!in || !in.read(reinterpret_cast<char*>(bytes), sizeof bytes)) return defaults;
+  Result<std::string> file = read_file(path, kSerialSettingsBytes);
+  if (!file || file->size() < kSerialSettingsBytes) return defaults;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(file->data());
   SerialSettings s;
   s.port = in_range(read_le32(bytes), 1, defaults.port);
   s.baud = in_range(read_le32(bytes + 4), 3, defaults.baud);
@@ -57,9 +59,9 @@ bool write_serial_settings(const std::filesystem::path& path, const SerialSettin
 }
 
 std::string read_local_printer(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  if (!in || !std::getline(in, line)) return {};
+  Result<std::string> text = read_file(path, 4096);
+  if (!text) return {};
+  std::string line = text->substr(0, text->find('\n'));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }

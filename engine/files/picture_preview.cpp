@@ -1,5 +1,7 @@
 #include "files/picture_preview.h"
 
+#include "base/file_io.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -65,11 +67,9 @@ std::optional<EtoHeaderLine> eto_header_line(std::string_view first_line) {
 }
 
 std::string read_first_line(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::string line;
-  char c;
-  while (line.size() < 1023 && in.get(c) && c != '\n') line += c;
+  Result<std::string> text = read_file(path, 1023);
+  if (!text) return {};
+  std::string line = text->substr(0, text->find('\n'));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }

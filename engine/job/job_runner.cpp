@@ -215,7 +215,9 @@ bool JobRunner::step() {
         settings_.wait(5000);
         return !aborted_;
       }
-      if (settings_.multi && label_.header.blank_label == 1 && blanks_ == 0)
+      // A blank label separates records: it follows a record's last pass,
+      // never a pass that repeats the record, never the last record.
+      if (settings_.multi && label_.header.blank_label == 1 && blanks_ == 0 && next_state_ == kCompose)
         state_ = kBlank;
       else
         state_ = next_state_;

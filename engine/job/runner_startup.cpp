@@ -1,5 +1,7 @@
 #include "job/runner_startup.h"
 
+#include "base/file_io.h"
+
 #include <fstream>
 #include <system_error>
 
@@ -30,12 +32,11 @@ std::optional<RunnerPaths> join_arguments(const std::vector<std::string>& args,
 }
 
 std::vector<std::string> read_lines(const fs::path& path, bool* opened) {
-  std::ifstream in(path, std::ios::binary);
-  if (opened) *opened = static_cast<bool>(in);
+  Result<std::string> text = read_file(path);
+  if (opened) *opened = text.ok();
   std::vector<std::string> lines;
-  if (!in) return lines;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  for_each_line(text, [&](std::string_view line) { lines.emplace_back(line); });
+  if (!text) return lines;
+  for_each_line(*text, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 

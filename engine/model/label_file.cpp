@@ -1,13 +1,13 @@
 #include "model/label_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 
+#include "base/file_io.h"
 #include "config/keyed_record_file.h"
 #include "text/text_util.h"
 
@@ -135,15 +135,12 @@ int parse_label_text(std::string_view bytes, const std::function<int(std::string
 
 int read_label_file(const std::filesystem::path& label_path, const std::filesystem::path& config_path,
                     const std::filesystem::path& model_list_path, Label& label, std::string* stored_name) {
-  std::ifstream in(label_path, std::ios::binary);
-  std::error_code ec;
-  if (!in || std::filesystem::is_directory(label_path, ec)) {
+  Result<std::string> file = read_file(label_path, kMaxLabelFileBytes + 1);
+  if (!file) {
     std::memset(static_cast<void*>(&label), 0, sizeof label);
     return kLabelCannotOpen;
   }
-  std::string bytes(kMaxLabelFileBytes + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  const std::string& bytes = *file;
   if (bytes.size() > kMaxLabelFileBytes) {
     std::memset(static_cast<void*>(&label), 0, sizeof label);
     return kLabelNotALabel;
@@ -225,14 +222,7 @@ std::string label_file_text(const LabelHeader& h, const SheetLayout& layout, con
 
 bool write_label_file(const std::filesystem::path& path, const LabelHeader& header, const SheetLayout& layout,
                       const LabelObject* objects, int count) {
-  std::string text = label_file_text(header, layout, objects, count);
-  QSaveFile file(QFile::decodeName(path.c_str()));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return static_cast<bool>(save_file(path, label_file_text(header, layout, objects, count)));
 }
 
 }  // namespace lbl

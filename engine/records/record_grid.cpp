@@ -2,11 +2,11 @@
 
 #include <QCollator>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <fstream>
 #include <numeric>
 
+#include "base/file_io.h"
 #include "text/big5.h"
 #include "text/text_util.h"
 #include "values/field_values.h"
@@ -181,29 +181,21 @@ std::filesystem::path RecordGrid::default_record_path() const {
 }
 
 bool RecordGrid::save(const std::filesystem::path& path) const {
-  QSaveFile file(QFile::decodeName(path.c_str()));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  std::string line;
+  std::string bytes;
   for (const GridRow& row : rows_) {
-    line.clear();
     for (const std::string& cell : row.cells) {
-      line += cell;
-      line += delimiter_;
+      bytes += cell;
+      bytes += delimiter_;
     }
-    line += "\r\n";
-    if (file.write(line.data(), static_cast<qint64>(line.size())) != static_cast<qint64>(line.size())) {
-      file.cancelWriting();
-      return false;
-    }
+    bytes += "\r\n";
   }
-  return file.commit();
+  return static_cast<bool>(save_file(path, bytes));
 }
 
 bool RecordGrid::load(const std::filesystem::path& path, const std::function<void(int done, int total)>& progress) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  load_bytes(bytes, progress);
+  Result<std::string> bytes = read_file(path);
+  if (!bytes) return false;
+  load_bytes(*bytes, progress);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "base/file_io.h"
 #include "text/text_util.h"
 
 namespace lbl {
@@ -104,10 +105,9 @@ std::vector<Record> parse_record_file(std::string_view bytes, char delimiter, co
 
 bool read_record_file(const std::filesystem::path& path, char delimiter, const LabelObject* objects,
                       const std::vector<int>& inputs, int print_mode, std::vector<Record>& records) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  records = parse_record_file(bytes, delimiter, objects, inputs, print_mode);
+  Result<std::string> bytes = read_file(path);
+  if (!bytes) return false;
+  records = parse_record_file(*bytes, delimiter, objects, inputs, print_mode);
   return true;
 }
 
@@ -115,6 +115,9 @@ std::unique_ptr<FileRecordSource> FileRecordSource::open(const std::filesystem::
                                                          const LabelObject* objects, const std::vector<int>& inputs,
                                                          int print_mode) {
   // NOLINTNEXTLINE(modernize-make-unique): the constructor is private
+  // A directory opens as a stream but fails its first read.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return nullptr;
   auto source = std::unique_ptr<FileRecordSource>(new FileRecordSource());
   source->in_.open(path, std::ios::binary);
   if (!source->in_) return nullptr;

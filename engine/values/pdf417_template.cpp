@@ -1,5 +1,7 @@
 #include "values/pdf417_template.h"
 
+#include "base/file_io.h"
+
 #include <fstream>
 
 #include "text/text_util.h"
@@ -47,13 +49,8 @@ std::string expand_pdf417_template(std::string_view text, const LabelObject* obj
 bool prepare_pdf417(LabelObject& object, const LabelObject* objects, int count,
                     const std::filesystem::path& directory) {
   std::string expanded = "PDF417";
-  std::ifstream in(std::filesystem::path(std::string(field_text(object.value))), std::ios::binary);
-  if (in) {
-    std::string text(kPdf417TemplateBytes, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    expanded = expand_pdf417_template(text, objects, count);
-  }
+  if (Result<std::string> text = read_file(std::string(field_text(object.value)), kPdf417TemplateBytes))
+    expanded = expand_pdf417_template(*text, objects, count);
   std::ofstream out(directory / kPdf417ScratchFile, std::ios::binary | std::ios::trunc);
   if (!out || !out.write(expanded.data(), static_cast<std::streamsize>(expanded.size())).flush()) return false;
   set_field(object.value, kPdf417ScratchFile);

@@ -1,7 +1,9 @@
 #include "rasterlib/bitmap/bitmap_image.h"
 
+#include "base/file_io.h"
+
+#include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 #include <bit>
 #include <cstring>
 
@@ -60,10 +62,10 @@ Bitmap from_qimage(const QImage& image) {
 bool write_png(const Bitmap& bitmap, const std::filesystem::path& path) {
   QImage image = to_qimage(bitmap);
   if (image.isNull()) return false;
-  QSaveFile file(QString::fromStdString(path.string()));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (!image.save(&file, "PNG")) return false;
-  return file.commit();
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return false;
+  return static_cast<bool>(save_file(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size()))));
 }
 
 namespace {
@@ -107,10 +109,7 @@ bool write_preview_bmp(const Bitmap& bitmap, const std::filesystem::path& path) 
     b.append(reinterpret_cast<const char*>(bitmap.row(y)), bitmap.stride);
     for (int i = bitmap.stride; i < row_bytes; ++i) b.append('\0');
   }
-  QSaveFile file(QString::fromStdString(path.string()));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(b) != b.size()) return false;
-  return file.commit();
+  return static_cast<bool>(save_file(path, std::string_view(b.constData(), static_cast<std::size_t>(b.size()))));
 }
 
 }  // namespace lbl::raster

@@ -1,5 +1,7 @@
 #include "rasterlib/picture/picture_file.h"
 
+#include "base/file_io.h"
+
 #include <QImage>
 #include <algorithm>
 #include <fstream>
@@ -28,11 +30,9 @@ std::optional<Bitmap> read_picture(const std::filesystem::path& path) {
   std::error_code ec;
   auto size = std::filesystem::file_size(path, ec);
   if (ec || size == 0 || size > kMaxPictureFileBytes) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
-  return read_picture_bytes(bytes);
+  Result<std::string> bytes = read_file(path, static_cast<std::size_t>(size));
+  if (!bytes || bytes->size() != size) return std::nullopt;
+  return read_picture_bytes(*bytes);
 }
 
 std::optional<Bitmap> scale_picture(const Bitmap& picture, int width, int height, bool scale_on, int scale_percent) {

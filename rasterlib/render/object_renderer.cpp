@@ -1,5 +1,7 @@
 #include "rasterlib/render/object_renderer.h"
 
+#include "base/file_io.h"
+
 #include <algorithm>
 #include <fstream>
 #include <limits>
@@ -23,12 +25,9 @@ namespace {
 constexpr std::size_t kMaxDataFileBytes = 64 * 1024;
 
 std::optional<std::string> read_data_file(const RenderContext& context, std::string_view name) {
-  std::ifstream in(value_path(context, name), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes(kMaxDataFileBytes, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
+  Result<std::string> bytes = read_file(value_path(context, name), kMaxDataFileBytes);
+  if (!bytes) return std::nullopt;
+  return std::move(*bytes);
 }
 
 QString windows_face(const LabelObject& o, const RenderContext& context) {

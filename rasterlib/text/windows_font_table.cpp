@@ -1,11 +1,10 @@
 #include "rasterlib/text/windows_font_table.h"
 
 #include <QFontDatabase>
-#include <QSaveFile>
 #include <cstring>
-#include <fstream>
 #include <string>
 
+#include "base/file_io.h"
 #include "rasterlib/text/font_support.h"
 #include "text/big5.h"
 #include "text/text_util.h"
@@ -21,10 +20,13 @@ constexpr int kScalablePrecision = 3, kBitmapPrecision = 1;
 
 int read_font_table(const std::filesystem::path& path, WindowsFontTable& table) {
   std::memset(&table, 0, sizeof table);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return 0;
-  std::string line;
-  while (table.count < kMaxWindowsFonts && std::getline(in, line)) {
+  Result<std::string> text = read_file(path);
+  if (!text) return 0;
+  std::string_view rest = *text;
+  while (table.count < kMaxWindowsFonts && !rest.empty()) {
+    const std::size_t line_end = rest.find('\n');
+    std::string line(rest.substr(0, line_end));
+    rest = line_end == std::string_view::npos ? std::string_view() : rest.substr(line_end + 1);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     // The face may itself hold commas: the four numbers are the last fields.
     std::size_t cut[4];
@@ -72,10 +74,7 @@ bool write_font_list(const std::filesystem::path& path) {
     text += face + "," + std::to_string(chinese ? kBig5Charset : kAnsiCharset) + "," +
             std::to_string(scalable ? kScalablePrecision : kBitmapPrecision) + ",8,16\n";
   }
-  QSaveFile file(QString::fromStdString(path.string()));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(text.data(), static_cast<qint64>(text.size()));
-  return file.commit();
+  return static_cast<bool>(save_file(path, text));
 }
 
 }  // namespace lbl::raster

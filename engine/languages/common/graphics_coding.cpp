@@ -1,5 +1,7 @@
 #include "languages/common/graphics_coding.h"
 
+#include "base/file_io.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -60,12 +62,12 @@ std::array<std::uint8_t, 128> pcx_header(int width, int height) {
 }
 
 void send_file(OutputSink& sink, const std::filesystem::path& path, DataFileCoding coding) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  Result<std::string> file = read_file(path);
+  if (!file) {
     sink.write_text("NULL FILE");
     return;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string& bytes = *file;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     auto b = static_cast<std::uint8_t>(bytes[i]);
     if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;  // CR LF goes as CR

@@ -39,7 +39,7 @@ class KeyedFile : public testing::Test {
     // Directory of a section that starts at record 200.
     raw.put(200, 0, "WIDE=20,0,1,2;");
     raw.put(200, 20, "Wide=11,0,3,4;");
-    raw.put(200, 40, "Fontx=11,10,2,5;");  // found for "Font" as well
+    raw.put(200, 40, "Fontx:12,10,2,5;");  // found for "Font" as well
     raw.put(200, 60, "Font=11,20,2,5;");
     raw.put(203, 0, "Gone=0,0,3,3;");  // offset 0: absent
     raw.put(211, 0, "8   ");
@@ -61,6 +61,9 @@ TEST_F(KeyedFile, LookupIsCaseSensitiveAndTakesTheFirstSlotThatBeginsWithTheKey)
   EXPECT_EQ(file_.value(200, 210, "WIDE", 0), "99");
   KeyLocation font = file_.lookup(200, 210, "Font");
   EXPECT_EQ(font.column, 10) << "Fontx comes first in directory order";
+  EXPECT_EQ(font.offset, 12) << "the numbers follow the matching slot's own separator";
+  EXPECT_EQ(font.count, 2);
+  EXPECT_EQ(font.length, 5);
   EXPECT_FALSE(file_.lookup(200, 210, "Gone").found());
   EXPECT_FALSE(file_.lookup(200, 210, "Nothing").found());
   EXPECT_FALSE(file_.lookup(201, 210, "Wide").found()) << "the directory range is respected";

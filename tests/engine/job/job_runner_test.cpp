@@ -99,6 +99,21 @@ TEST(JobRunner, MultiPrintWithBlankLabelsOnACommPort) {
             "TEXT 0,0,\"1\",0,1,1,\"c\" PRINT 1 ");
 }
 
+TEST(JobRunner, BlankLabelsSeparateRecordsNotPasses) {
+  RunnerFixture f(kPortFile, true);
+  f.label->header.blank_label = 1;
+  auto runner = f.runner({{{"a"}, 2, 1}, {{"b"}, 2, 1}}, 2);  // the program counts
+  runner->start();
+  runner->run();
+  EXPECT_TRUE(runner->completed());
+  EXPECT_EQ(outline(f.printer.bytes),
+            "TEXT 0,0,\"1\",0,1,1,\"a\" TEXT 0,50,\"1\",0,1,1,\"01\" PRINT 1 "
+            "TEXT 0,0,\"1\",0,1,1,\"a\" TEXT 0,50,\"1\",0,1,1,\"02\" PRINT 1 FORMFEED "
+            "TEXT 0,0,\"1\",0,1,1,\"b\" TEXT 0,50,\"1\",0,1,1,\"03\" PRINT 1 "
+            "TEXT 0,0,\"1\",0,1,1,\"b\" TEXT 0,50,\"1\",0,1,1,\"10\" PRINT 1 ")
+      << "after the record's last pass, not after its first; none after the last record";
+}
+
 TEST(JobRunner, SinglePrintSendsNoBlankLabel) {
   RunnerFixture f(kPortCom1, false);
   f.label->header.blank_label = 1;

@@ -1,0 +1,139 @@
+#include "base/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+namespace lbl {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  // Closes now and says whether the close went well (a full disk may only
+  // show here).
+  bool close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+Failure system_failure(const fs::path& path) { return Failure{0, path.string(), std::strerror(errno)}; }
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+Result<std::string> read_file(const fs::path& path, std::size_t max_bytes) {
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return system_failure(path);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return system_failure(path);
+  if (S_ISDIR(st.st_mode)) {
+    errno = EISDIR;
+    return system_failure(path);
+  }
+  std::string bytes;
+  if (S_ISREG(st.st_mode))
+    bytes.reserve(
+        static_cast<std::size_t>(std::min<unsigned long long>(static_cast<unsigned long long>(st.st_size), max_bytes)));
+  char buffer[65536];
+  while (bytes.size() < max_bytes) {
+    const std::size_t want = std::min(sizeof buffer, max_bytes - bytes.size());
+    const ssize_t n = ::read(fd.get(), buffer, want);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return system_failure(path);
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
+fs::path save_target(const fs::path& path) {
+  std::error_code ec;
+  fs::path target = path;
+  // Follow links one at a time, relative links from the link's directory.
+  for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
+    fs::path next = fs::read_symlink(target, ec);
+    if (ec) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target;
+}
+
+Status save_file(const fs::path& path, std::string_view bytes) {
+  const fs::path target = save_target(path);
+  struct stat st {};
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) {
+    errno = EISDIR;
+    return system_failure(target);
+  }
+  if (exists && !S_ISREG(st.st_mode)) {
+    // A device or a pipe: written in place, never replaced.
+    Fd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0) return system_failure(target);
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    if (!write_all(fd.get(), bytes) || !fd.close()) return system_failure(target);
+    return done();
+  }
+  // A regular file or a new one: a temporary file beside it, renamed over it.
+  std::random_device random;
+  const fs::path temporary =
+      target.parent_path() / (".~" + target.filename().string() + "." + std::to_string(random()) + ".tmp");
+  Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? (st.st_mode & 07777) : 0666));
+  if (fd.get() < 0) return system_failure(target);
+  if (!write_all(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.close()) {
+    Failure failure = system_failure(target);
+    ::unlink(temporary.c_str());
+    return failure;
+  }
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    Failure failure = system_failure(target);
+    ::unlink(temporary.c_str());
+    return failure;
+  }
+  return done();
+}
+
+bool same_file(const fs::path& a, const fs::path& b) {
+  struct stat sa {
+  }, sb{};
+  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+}  // namespace lbl

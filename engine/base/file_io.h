@@ -1,0 +1,37 @@
+#pragma once
+// Reading and saving whole files, for every reader and writer of the system.
+// Readers never throw and never take a directory for a file; saves replace a
+// file atomically, write the file a symbolic link names, and write devices
+// and pipes in place instead of replacing them.
+
+#include <cstddef>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "base/result.h"
+
+namespace lbl {
+
+// The bytes of a file, at most max_bytes (the rest is not read). A failure
+// names the file and gives the operating system's reason ("Is a directory").
+Result<std::string> read_file(const std::filesystem::path& path,
+                              std::size_t max_bytes = std::numeric_limits<std::size_t>::max());
+
+// Writes bytes as the whole content of path. A regular file (or a new one) is
+// written beside it and renamed over it, so that a failure leaves the old
+// content whole; a symbolic link is followed to the file it names; a device
+// or a pipe is written in place. A full disk or any other failure is reported
+// with the operating system's reason.
+Status save_file(const std::filesystem::path& path, std::string_view bytes);
+
+// The place a save writes: the file a symbolic link names (resolved through
+// every link), else the path itself.
+std::filesystem::path save_target(const std::filesystem::path& path);
+
+// Whether two paths name the same file (device and inode); false when either
+// does not exist.
+bool same_file(const std::filesystem::path& a, const std::filesystem::path& b);
+
+}  // namespace lbl
