@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <csignal>
 #include <memory>
 
 #include "apps/jobprint/handoff.h"
 #include "apps/jobprint/start_window.h"
 
 int main(int argc, char** argv) {
+  std::signal(SIGPIPE, SIG_IGN);  // a vanished pipe reader is a write failure, not the end
   QApplication app(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);
   auto model = std::make_unique<lbl::RunnerModel>();

@@ -105,6 +105,7 @@ Status save_file(const fs::path& path, std::string_view bytes) {
   if (exists && !S_ISREG(st.st_mode)) {
     // A device or a pipe: written in place, never replaced.
     Fd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0 && errno == ENXIO) return Failure{0, target.string(), "nothing reads this pipe"};
     if (fd.get() < 0) return system_failure(target);
     ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
     if (!write_all(fd.get(), bytes) || !fd.close()) return system_failure(target);

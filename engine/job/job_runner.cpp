@@ -107,6 +107,11 @@ void JobRunner::compose_and_send_first_pass() {
   while (!records_->at_end() && (settings_.multi || taken_ == 0)) {
     record = records_->take();
     ++taken_;
+    if (!record.problem.empty()) {
+      ++records_refused_;
+      observer_->record_refused(taken_, record.problem);
+      continue;
+    }
     if (record.quantity > 0) {
       found = true;
       break;

@@ -28,6 +28,12 @@ class JobObserver {
   virtual void printer_message(const std::string& message) { (void)message; }
   virtual void data_progress(int percent) { (void)percent; }
   virtual void record_progress(int percent) { (void)percent; }
+  // A record (counted from 1) that cannot be printed, and why; the job goes
+  // on with the next one and does not count as completed.
+  virtual void record_refused(std::size_t record, const std::string& problem) {
+    (void)record;
+    (void)problem;
+  }
   // A record and the labels it sent, once its last pass is out.
   virtual void record_done(int record, int labels) {
     (void)record;
@@ -91,8 +97,12 @@ class JobRunner {
   // numbers advanced by what was printed.
   const Label& label() const { return label_; }
   int status_attempts() const { return attempts_; }
+  int records_refused() const { return records_refused_; }
+  // The label's language can print: it has a generator or prints through
+  // the driver.
+  bool can_print() const { return generator_ || language_.prints_through_driver; }
   // Every record was sent (and the job was not aborted).
-  bool completed() const { return finished_ && !aborted_ && last_record_done_; }
+  bool completed() const { return finished_ && !aborted_ && last_record_done_ && records_refused_ == 0 && can_print(); }
 
  private:
   void compose_and_send_first_pass();
@@ -124,6 +134,7 @@ class JobRunner {
   PassPlan plan_;
   std::size_t taken_ = 0;
   int records_sent_ = 0;
+  int records_refused_ = 0;
   int passes_done_ = 0;
   int attempts_ = 0;
   int blanks_ = 0;

@@ -10,7 +10,7 @@ PassPlan plan_passes(const Record& record, int print_mode) {
   const int q = record.quantity;
   plan.same_number = print_mode > 0 && record.same_number > 0 ? record.same_number : 1;
   if (print_mode == kProgramCounts) {
-    plan.passes = (q + plan.same_number - 1) / plan.same_number;
+    plan.passes = static_cast<int>((static_cast<long long>(q) + plan.same_number - 1) / plan.same_number);
     plan.quantity = plan.same_number;
   } else {
     plan.passes = 1;
@@ -22,7 +22,8 @@ PassPlan plan_passes(const Record& record, int print_mode) {
 
 int PassPlan::serial_advance(int print_mode) const {
   if (print_mode == kProgramCounts) return 1;
-  if (print_mode == kPrinterCounts) return (quantity + same_number - 1) / same_number;
+  if (print_mode == kPrinterCounts)
+    return static_cast<int>((static_cast<long long>(quantity) + same_number - 1) / same_number);
   return 0;
 }
 

@@ -1,5 +1,9 @@
 #include "output/file_device.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -45,6 +49,20 @@ class FileDevice final : public ChannelDevice {
 
 DeviceOpen open_file_device(const std::string& file_name) {
   if (file_name.empty()) return device_failure("no file name");
+  struct stat st {};
+  if (::stat(file_name.c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) {
+    // A pipe takes the job only while something reads it: without a reader
+    // the open fails instead of the bytes vanishing into the pipe.
+    const int fd = ::open(file_name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return device_failure(errno == ENXIO ? "nothing reads this pipe" : std::strerror(errno));
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FileHandle pipe(::fdopen(fd, "wb"));
+    if (!pipe) {
+      ::close(fd);
+      return device_failure(std::strerror(errno));
+    }
+    return std::make_unique<FileDevice>(std::move(pipe));
+  }
   FileHandle file(std::fopen(file_name.c_str(), "w+b"));
   if (!file) return device_failure(std::strerror(errno));
   return std::make_unique<FileDevice>(std::move(file));

@@ -1,5 +1,6 @@
 #include "output/job_channel.h"
 
+#include "base/file_io.h"
 #include "config/ports_ini.h"
 #include "config/user_settings.h"
 #include "model/label_model.h"
@@ -13,6 +14,7 @@ class OutputChannelJob : public JobChannel {
  public:
   bool open(const ChannelRequest& request) { return channel_.open(request); }
   const std::string& name() const { return channel_.name(); }
+  const std::string& open_failure_detail() const { return channel_.open_failure_detail(); }
   bool write_text(std::string_view text) override { return channel_.write_text(text); }
   bool write_byte(std::uint8_t byte) override { return channel_.write_byte(byte); }
   int read_byte() override { return channel_.read_byte(); }
@@ -45,11 +47,22 @@ JobChannelOpen open_job_channel(const JobChannelRequest& request) {
                                         : request.printer_entry;
     channel_request.document_suffix = request.document_suffix;
   }
-  auto channel = std::make_unique<OutputChannelJob>();
   JobChannelOpen result;
+  if (request.port == kPortFile) {
+    for (const std::filesystem::path& input : request.inputs) {
+      if (!same_file(request.file_name, input)) continue;
+      result.name = request.file_name;
+      result.reason = "it is " + input.string() + ", which this job reads";
+      return result;
+    }
+  }
+  auto channel = std::make_unique<OutputChannelJob>();
   const bool opened = channel->open(channel_request);
   result.name = channel->name();
-  if (opened) result.channel = std::move(channel);
+  if (opened)
+    result.channel = std::move(channel);
+  else
+    result.reason = channel->open_failure_detail();
   return result;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "output/output_sink.h"
 
@@ -37,11 +38,15 @@ struct JobChannelRequest {
   std::filesystem::path program_directory = ".";  // ports.ini, com_port.set, LocalPrn.ini
   std::string document_suffix;                    // LOCAL LAN: text 215 after the printer name
   std::string printer_entry;  // LOCAL LAN: the queue; empty: the one LocalPrn.ini names, else the default
+  // The files the job reads (label, records, configuration): a FILE output
+  // that is one of them, by device and inode, is refused.
+  std::vector<std::filesystem::path> inputs;
 };
 
 struct JobChannelOpen {
   std::unique_ptr<JobChannel> channel;  // none when the open failed
   std::string name;                     // the channel's name for message 214
+  std::string reason{};                 // why the open failed, for after the message
 };
 
 // The label's port through the engine's output channel: COM ports with the

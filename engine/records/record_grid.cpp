@@ -246,8 +246,8 @@ Record RecordGrid::to_record(const std::vector<std::string>& cells) const {
   const std::size_t n = inputs_.size();
   record.values.assign(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(std::min(n, cells.size())));
   record.values.resize(n);
-  record.quantity = n < cells.size() ? parse_int(cells[n]) : 0;
-  record.same_number = print_mode_ > 0 && n + 1 < cells.size() ? parse_int(cells[n + 1]) : 0;
+  read_quantities(record, n < cells.size() ? &cells[n] : nullptr,
+                  print_mode_ > 0 && n + 1 < cells.size() ? &cells[n + 1] : nullptr);
   return record;
 }
 

@@ -72,13 +72,26 @@ std::vector<std::string> split_fields(std::string_view line, const RecordLayout&
 
 }  // namespace
 
+void read_quantities(Record& record, const std::string* quantity, const std::string* same_number) {
+  record.quantity = quantity ? parse_int(*quantity) : 0;
+  record.same_number = same_number ? parse_int(*same_number) : 0;
+  if (!quantity)
+    record.problem = "no print quantity";
+  else if (record.quantity > kMaxPrintQuantity)
+    record.problem =
+        "print quantity " + std::to_string(record.quantity) + " is above " + std::to_string(kMaxPrintQuantity);
+  else if (record.same_number > kMaxPrintQuantity)
+    record.problem =
+        "same-number quantity " + std::to_string(record.same_number) + " is above " + std::to_string(kMaxPrintQuantity);
+  if (!record.problem.empty()) record.quantity = record.same_number = 0;
+}
+
 Record parse_record_line(std::string_view line, const RecordLayout& layout, std::size_t input_count) {
   std::vector<std::string> fields = split_fields(line, layout, input_count);
   Record record;
   for (std::size_t i = 0; i < input_count; ++i) record.values.push_back(i < fields.size() ? fields[i] : std::string());
-  if (fields.size() > input_count) record.quantity = parse_int(fields[input_count]);
-  if (layout.has_same_number && fields.size() > input_count + 1)
-    record.same_number = parse_int(fields[input_count + 1]);
+  read_quantities(record, fields.size() > input_count ? &fields[input_count] : nullptr,
+                  layout.has_same_number && fields.size() > input_count + 1 ? &fields[input_count + 1] : nullptr);
   return record;
 }
 

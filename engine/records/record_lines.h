@@ -20,8 +20,19 @@ struct Record {
   std::vector<std::string> values;  // one per input object
   int quantity = 0;                 // Q
   int same_number = 0;              // C (0 when the line has none)
+  // Why the record cannot be printed: empty for a well-formed record. A job
+  // refuses such a record and says so.
+  std::string problem{};
   bool operator==(const Record&) const = default;
 };
+
+// The largest print quantity and same-number quantity a record may ask for.
+constexpr int kMaxPrintQuantity = 99'999'999;
+
+// Reads Q and C of a record from their fields (none: the field is missing)
+// within their bounds; a missing Q or a number out of bounds is the record's
+// problem. A Q of 0 or less asks for no labels.
+void read_quantities(Record& record, const std::string* quantity, const std::string* same_number);
 
 // The field delimiter of the label's delimiter choice: the second character
 // of that DIVI value (";" when the value has none).

@@ -50,8 +50,15 @@ int compose_command(const Args& args, const std::filesystem::path& default_suite
   const int down = sheet_down(label.layout);
   std::vector<LabelObject> position(static_cast<std::size_t>(label.count) + 1);
   std::string prepared;
+  int refused = 0;
   for (std::size_t r = 0; r < records.size(); ++r) {
     const Record& record = records[r];
+    // A record the job runner refuses is not listed either.
+    if (!record.problem.empty()) {
+      std::fprintf(stderr, "lbl compose: record %zu: %s: not printed\n", r + 1, record.problem.c_str());
+      ++refused;
+      continue;
+    }
     if (int cut = store_record_values(label.objects, inputs, record.values); cut > 0)
       std::fprintf(stderr, "lbl compose: record %zu: %d value(s) longer than %zu bytes were cut\n", r + 1, cut,
                    kMaxValueBytes);
@@ -95,7 +102,7 @@ int compose_command(const Args& args, const std::filesystem::path& default_suite
       if (int advance = plan.serial_advance(mode); advance > 0) advance_after_print(label, advance);
     }
   }
-  return 0;
+  return refused == 0 ? 0 : 1;
 }
 
 }  // namespace lbl::tool

@@ -14,9 +14,10 @@ StringTable suite_strings(const std::filesystem::path& suite) {
   return strings;
 }
 
-void print_message(const StringTable& strings, int number, const std::string& argument) {
+void print_message(const StringTable& strings, int number, const std::string& argument, const std::string& reason) {
   QByteArray text = strings.format(number, QFile::decodeName(argument.c_str())).toUtf8();
   std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
+  if (!reason.empty()) std::fprintf(stderr, "%s: %s\n", argument.c_str(), reason.c_str());
 }
 
 bool load_label(const std::string& path, const std::filesystem::path& suite, LoadedLabel& loaded) {

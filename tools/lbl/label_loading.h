@@ -17,8 +17,10 @@ struct LoadedLabel {
 
 // The string table of the runners in the suite's language.
 StringTable suite_strings(const std::filesystem::path& suite);
-// Prints a message of the string table, with argument for "%s", on standard error.
-void print_message(const StringTable& strings, int number, const std::string& argument);
+// Prints a message of the string table, with argument for "%s", on standard
+// error; then, when there is a reason, the
+// file or device it names and the reason ("/dev/parport0: Permission denied").
+void print_message(const StringTable& strings, int number, const std::string& argument, const std::string& reason = {});
 
 // Reads the label with the suite's configuration and model list; on failure
 // prints the reader's message and returns false.

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -41,6 +42,9 @@ const Command* find_command(std::string_view name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A pipe whose reader went away is a write failure the job reports, not a
+  // signal that ends the program.
+  std::signal(SIGPIPE, SIG_IGN);
   const Command* command = argc > 1 ? find_command(argv[1]) : nullptr;
   // Rendering draws text and needs a GUI application (printing renders what
   // the printer cannot draw); without a display it runs on the offscreen

@@ -33,6 +33,10 @@ class TerminalProgress : public JobObserver {
     labels_ += labels;
     draw();
   }
+  void record_refused(std::size_t record, const std::string& problem) override {
+    if (tty_) std::fputc('\n', stderr);
+    std::fprintf(stderr, "lbl: record %zu: %s: not printed\n", record, problem.c_str());
+  }
   void printer_message(const std::string& message) override {
     if (!tty_ && !message.empty() && message != message_) std::fprintf(stderr, "printer: %s\n", message.c_str());
     message_ = message;
@@ -108,9 +112,11 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
     } else {
       request.port = label.header.port;
     }
+    // An output that is one of the job's own files would destroy it.
+    request.inputs = {paths[0], paths[1], suite / "vardel.doc", suite / "BP-PRINT.LST"};
     JobChannelOpen opened = open_job_channel(request);
     if (!opened.channel) {
-      print_message(strings, kMsgChannelCannotOpen, opened.name);
+      print_message(strings, kMsgChannelCannotOpen, opened.name, opened.reason);
       return 1;
     }
     channel = std::move(opened.channel);
@@ -140,6 +146,12 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   PrintSession session(label, *config, std::move(records), *channel, suite_print_backends(label, *config, backend),
                        std::move(options), &progress);
   JobRunner& runner = session.runner();
+  if (!runner.can_print()) {
+    const LanguageTraits& language = runner.language();
+    std::fprintf(stderr, "lbl: %s: printer type %d speaks %s (language %d), which cannot be printed yet\n",
+                 paths[0].c_str(), label.header.printer_type, std::string(language.name).c_str(), language.code);
+    return 1;
+  }
   runner.start();
   while (!runner.finished()) {
     if (interrupted) {

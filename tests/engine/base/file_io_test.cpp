@@ -74,7 +74,7 @@ TEST(SaveFile, WritesDevicesAndPipesInPlace) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   Status nobody = save_file(fifo, "lost?");
   ASSERT_FALSE(nobody) << "a pipe that nobody reads takes nothing";
-  EXPECT_EQ(nobody.failure().reason, "No such device or address");
+  EXPECT_EQ(nobody.failure().reason, "nothing reads this pipe");
 
   std::string received;
   std::thread reader([&] { received = content(fifo); });
