@@ -37,7 +37,8 @@ bool StartWindow::run(const std::vector<std::string>& args, RunnerModel& model) 
   if (started) return true;
   strings_.set_offset(model.language_offset);
   warn(strings_.text(kWarningTitle),
-       strings_.format(started.failure().message, QFile::decodeName(started.failure().argument.c_str())));
+       strings_.format(started.failure().message, QFile::decodeName(started.failure().argument.c_str())) +
+           QString::fromStdString(started.failure().reason));
   return false;
 }
 

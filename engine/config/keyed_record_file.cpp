@@ -187,6 +187,8 @@ std::optional<std::string> read_model_catalogue(const fs::path& config_path) {
 }
 
 int model_type_lookup(const fs::path& config_path, const fs::path& model_list_path, std::string_view model) {
+  // An empty name is a prefix of every entry: it names no model.
+  if (model.empty()) return -1;
   std::optional<std::string> list = read_model_list(model_list_path);
   if (!list) return -1;
   std::string_view text = *list;
@@ -243,6 +245,14 @@ bool write_model_list(const fs::path& path, const std::vector<ModelEntry>& entri
   if (!out) return false;
   out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
   return static_cast<bool>(out.flush());
+}
+
+std::string configuration_problem(const fs::path& config_path, const fs::path& model_list_path) {
+  for (const fs::path& path : {config_path, model_list_path})
+    if (Result<std::string> probe = read_file(path, 0); !probe) return path.string() + ": " + probe.failure().reason;
+  if (!KeyedRecordFile::open(config_path)->exists()) return config_path.string() + ": not a configuration file";
+  if (!read_model_list(model_list_path)) return model_list_path.string() + ": not a model list (it has no end mark)";
+  return {};
 }
 
 }  // namespace lbl

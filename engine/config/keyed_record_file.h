@@ -86,6 +86,11 @@ std::optional<std::string> read_model_catalogue(const std::filesystem::path& con
 
 // Printer type number of a model: its model list entry names a type, whose
 // position in MACH is the number. -1 when either lookup fails.
+// Why the main configuration file or the model list cannot be used, naming
+// the file ("./vardel.doc: No such file or directory"); empty when both can.
+std::string configuration_problem(const std::filesystem::path& config_path,
+                                  const std::filesystem::path& model_list_path);
+
 int model_type_lookup(const std::filesystem::path& config_path, const std::filesystem::path& model_list_path,
                       std::string_view model);
 

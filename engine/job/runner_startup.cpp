@@ -83,7 +83,8 @@ Status start_up_runner(const std::vector<std::string>& args, const std::string& 
   switch (result) {
     case kLabelCannotOpen: return Failure{kMsgLabelCannotOpen, model.label_path, {}};
     case kLabelNotALabel: return Failure{kMsgLabelMismatch, model.label_path, {}};
-    case kLabelUnsupported: return Failure{kMsgLabelUnsupported, model.label_path, {}};
+    case kLabelUnsupported:
+      return Failure{kMsgLabelUnsupported, model.label_path, configuration_problem(model.config_path, "BP-PRINT.LST")};
     default: break;
   }
 

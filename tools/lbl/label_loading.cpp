@@ -1,5 +1,7 @@
 #include "tools/lbl/label_loading.h"
 
+#include "config/keyed_record_file.h"
+
 #include <QFile>
 #include <cstdio>
 
@@ -26,7 +28,11 @@ bool load_label(const std::string& path, const std::filesystem::path& suite, Loa
   int message = result == kLabelCannotOpen  ? kMsgLabelCannotOpen
                 : result == kLabelNotALabel ? kMsgLabelMismatch
                                             : kMsgLabelUnsupported;
+  // A label reported unsupported may be fine while the configuration is not.
+  const std::string problem =
+      result == kLabelUnsupported ? configuration_problem(suite / "vardel.doc", suite / "BP-PRINT.LST") : std::string();
   print_message(suite_strings(suite), message, path);
+  if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
   return false;
 }
 

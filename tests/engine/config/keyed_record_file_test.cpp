@@ -153,7 +153,7 @@ TEST(ModelTypeLookup, MatchesPrefixesInListOrder) {
   } cases[] = {
       {"TTP-244", 1},  // a prefix of the earlier, longer entry matches that entry
       {"TTP-244 Plus", 1}, {"TTP", 1}, {"Unknown", -1}, {"Broken", -1},  // an entry without a type
-      {"NoType", -1},
+      {"NoType", -1},      {"", -1},                                     // an empty name names no model
   };
   for (const Case& c : cases)
     EXPECT_EQ(model_type_lookup(dir / "vardel.doc", dir / "BP-PRINT.LST", c.model), c.type) << c.model;
