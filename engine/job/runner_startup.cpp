@@ -79,10 +79,11 @@ Status start_up_runner(const std::vector<std::string>& args, const std::string& 
   model.record_path = paths->records;
 
   report(6);
-  int result = read_label_file(model.label_path, model.config_path, "BP-PRINT.LST", model.label);
+  std::string problem;
+  int result = read_label_file(model.label_path, model.config_path, "BP-PRINT.LST", model.label, nullptr, &problem);
   switch (result) {
-    case kLabelCannotOpen: return Failure{kMsgLabelCannotOpen, model.label_path, {}};
-    case kLabelNotALabel: return Failure{kMsgLabelMismatch, model.label_path, {}};
+    case kLabelCannotOpen: return Failure{kMsgLabelCannotOpen, model.label_path, problem};
+    case kLabelNotALabel: return Failure{kMsgLabelMismatch, model.label_path, problem};
     case kLabelUnsupported:
       return Failure{kMsgLabelUnsupported, model.label_path, configuration_problem(model.config_path, "BP-PRINT.LST")};
     default: break;

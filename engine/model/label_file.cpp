@@ -86,8 +86,63 @@ void read_name_line(std::string_view line, Label& label) {
 
 }  // namespace
 
+std::string label_out_of_bounds(const Label& label) {
+  const LabelHeader& h = label.header;
+  const struct {
+    const char* name;
+    float value;
+  } sizes[] = {{"width", h.width}, {"height", h.height}, {"gap", h.gap}};
+  for (const auto& size : sizes)
+    if (!(size.value >= 0 && size.value <= kMaxLabelMillimetres))  // also NaN
+      return std::string("label ") + size.name + " " + std::to_string(size.value) + " mm is not within 0 to " +
+             std::to_string(static_cast<int>(kMaxLabelMillimetres));
+  auto beyond = [](const std::string& what, long long value, long long bound) {
+    return what + " " + std::to_string(value) + " is beyond " + std::to_string(bound);
+  };
+  const struct {
+    const char* name;
+    int value;
+    int bound;
+  } sheet[] = {{"labels across", label.layout[SheetLayout::kAcross], kMaxSheetLabels},
+               {"labels down", label.layout[SheetLayout::kDown], kMaxSheetLabels},
+               {"gap across", label.layout[SheetLayout::kAcrossGap], kMaxDots},
+               {"gap down", label.layout[SheetLayout::kDownGap], kMaxDots}};
+  for (const auto& s : sheet)
+    if (s.value > s.bound || s.value < -s.bound) return beyond(std::string("sheet: ") + s.name, s.value, s.bound);
+  for (int i = 0; i < label.count; ++i) {
+    const LabelObject& o = label.objects[i];
+    const struct {
+      const char* name;
+      int value;
+      int bound;
+    } fields[] = {{"x", o.x, kMaxDots},
+                  {"y", o.y, kMaxDots},
+                  {"x_end", o.x_end, kMaxDots},
+                  {"y_end", o.y_end, kMaxDots},
+                  {"width", o.width, kMaxDots},
+                  {"height", o.height, kMaxDots},
+                  {"gap", o.gap, kMaxDots},
+                  {"line_spacing", o.line_spacing, kMaxDots},
+                  {"narrow", o.narrow, kMaxDots},
+                  {"guard", o.guard, kMaxDots},
+                  {"centring_width", o.centring_width, kMaxDots},
+                  {"serial_step", o.serial_step, kMaxDots},
+                  {"font", o.font, kMaxValueOffset},
+                  {"length", o.length, kMaxValueOffset},
+                  {"window_start", o.window_start, kMaxValueOffset},
+                  {"window_length", o.window_length, kMaxValueOffset},
+                  {"link_start", o.link_start, kMaxValueOffset},
+                  {"link_position", o.link_position, kMaxValueOffset},
+                  {"link_length", o.link_length, kMaxValueOffset}};
+    for (const auto& f : fields)
+      if (f.value > f.bound || f.value < -f.bound)
+        return beyond("object " + std::to_string(i) + ": " + f.name, f.value, f.bound);
+  }
+  return {};
+}
+
 int parse_label_text(std::string_view bytes, const std::function<int(std::string_view)>& lookup_type, Label& label,
-                     std::string* stored_name) {
+                     std::string* stored_name, std::string* problem) {
   std::memset(static_cast<void*>(&label), 0, sizeof label);
   if (stored_name) stored_name->clear();
   if (bytes.empty() || bytes[0] != '\x03') return kLabelNotALabel;
@@ -123,31 +178,42 @@ int parse_label_text(std::string_view bytes, const std::function<int(std::string
     std::string_view line = lines[i];
     if (line.empty()) continue;
     if (line[0] == ';') {
-      if (label.count == kMaxObjects) return kLabelNotALabel;
+      if (label.count == kMaxObjects) {
+        if (problem) *problem = "more than " + std::to_string(kMaxObjects) + " objects";
+        return kLabelNotALabel;
+      }
       read_object_line(line, label.objects[label.count]);
       ++label.count;
     } else {
       read_name_line(line, label);
     }
   }
+  if (std::string beyond = label_out_of_bounds(label); !beyond.empty()) {
+    if (problem) *problem = std::move(beyond);
+    std::memset(static_cast<void*>(&label), 0, sizeof label);
+    return kLabelNotALabel;
+  }
   return kLabelRead;
 }
 
 int read_label_file(const std::filesystem::path& label_path, const std::filesystem::path& config_path,
-                    const std::filesystem::path& model_list_path, Label& label, std::string* stored_name) {
+                    const std::filesystem::path& model_list_path, Label& label, std::string* stored_name,
+                    std::string* problem) {
   Result<std::string> file = read_file(label_path, kMaxLabelFileBytes + 1);
   if (!file) {
+    if (problem) *problem = file.failure().reason;
     std::memset(static_cast<void*>(&label), 0, sizeof label);
     return kLabelCannotOpen;
   }
   const std::string& bytes = *file;
   if (bytes.size() > kMaxLabelFileBytes) {
+    if (problem) *problem = "larger than " + std::to_string(kMaxLabelFileBytes) + " bytes";
     std::memset(static_cast<void*>(&label), 0, sizeof label);
     return kLabelNotALabel;
   }
   return parse_label_text(
       bytes, [&](std::string_view model) { return model_type_lookup(config_path, model_list_path, model); }, label,
-      stored_name);
+      stored_name, problem);
 }
 
 namespace {

@@ -23,14 +23,18 @@ void print_message(const StringTable& strings, int number, const std::string& ar
 }
 
 bool load_label(const std::string& path, const std::filesystem::path& suite, LoadedLabel& loaded) {
-  int result = read_label_file(path, suite / "vardel.doc", suite / "BP-PRINT.LST", *loaded.label, &loaded.stored_name);
+  std::string problem;
+  int result =
+      read_label_file(path, suite / "vardel.doc", suite / "BP-PRINT.LST", *loaded.label, &loaded.stored_name, &problem);
   if (result == kLabelRead) return true;
   int message = result == kLabelCannotOpen  ? kMsgLabelCannotOpen
                 : result == kLabelNotALabel ? kMsgLabelMismatch
                                             : kMsgLabelUnsupported;
   // A label reported unsupported may be fine while the configuration is not.
-  const std::string problem =
-      result == kLabelUnsupported ? configuration_problem(suite / "vardel.doc", suite / "BP-PRINT.LST") : std::string();
+  if (result == kLabelUnsupported)
+    problem = configuration_problem(suite / "vardel.doc", suite / "BP-PRINT.LST");
+  else if (!problem.empty())
+    problem = path + ": " + problem;
   print_message(suite_strings(suite), message, path);
   if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
   return false;

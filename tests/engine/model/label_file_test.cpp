@@ -198,6 +198,49 @@ TEST(LabelFile, MoreThanTwoHundredObjectsAreRefused) {
   parse(text + ";0;99;0;1;\n", kLabelNotALabel);
 }
 
+// A label whose header or object line carries one hostile number: refused
+// with the field named, never read into numbers that overflow when printed.
+TEST(LabelFile, NumbersBeyondTheirBoundsAreRefused) {
+  const std::vector<std::string> header = {"50.0", "30.0", "TTP", "x", "0", "2.0", "0", "0", "0",
+                                           "0",    "0",    "0",   "1", "0", "1",   "0", "0"};
+  std::vector<std::string> object(34, "0");
+  object[1] = "99", object[3] = "1", object[4] = object[5] = "10";
+  auto text_of = [](std::vector<std::string> h, std::vector<std::string> o) {
+    std::string text = "\x03";
+    for (const std::string& f : h) text += ";" + f;
+    text += ";\n0;\n";
+    for (const std::string& f : o) text += ";" + f;
+    return text + ";\n";
+  };
+  parse(text_of(header, object), kLabelRead);
+  struct Case {
+    bool in_header;
+    int field;
+    const char* value;
+    const char* problem;
+  } cases[] = {
+      {true, 0, "1e308", "label width"},
+      {true, 1, "1e39", "label height"},  // beyond float: infinite
+      {true, 5, "-1", "label gap"},
+      {true, 12, "2147483647", "sheet: labels across 2147483647 is beyond 100"},
+      {true, 14, "101", "sheet: labels down"},
+      {false, 6, "2147483647", "object 0: x 2147483647 is beyond 1000000"},
+      {false, 8, "-2147483648", "object 0: x_end"},
+      {false, 23, "1000001", "object 0: serial_step"},
+      {false, 27, "2147483647", "object 0: link_position 2147483647 is beyond 1000"},
+      {false, 3, "-2147483648", "object 0: font"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> h = header, o = object;
+    (c.in_header ? h : o)[static_cast<std::size_t>(c.field)] = c.value;
+    auto label = std::make_unique<Label>();
+    std::string problem;
+    EXPECT_EQ(parse_label_text(text_of(h, o), lookup, *label, nullptr, &problem), kLabelNotALabel) << c.problem;
+    EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    EXPECT_EQ(label->count, 0) << "nothing of a refused label is kept";
+  }
+}
+
 TEST(LabelFile, ArbitraryBytesNeverCrash) {
   std::string noise = "\x03;";
   unsigned seed = 7;
