@@ -29,7 +29,8 @@ std::string last_spooler_error(const char* what) {
 
 class SpoolerDevice final : public ChannelDevice {
  public:
-  SpoolerDevice(HttpConnection http, std::string queue) : http_(std::move(http)), queue_(std::move(queue)) {}
+  SpoolerDevice(HttpConnection http, std::string queue, int job)
+      : http_(std::move(http)), queue_(std::move(queue)), job_(job) {}
   ~SpoolerDevice() override { finish(); }
 
   DeviceWrite write(std::string_view bytes) override {
@@ -37,6 +38,7 @@ class SpoolerDevice final : public ChannelDevice {
     if (bytes.empty()) return {};
     if (cupsWriteRequestData(http_.get(), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
       return {0, last_spooler_error("cannot send to the print job")};
+    sent_ += bytes.size();
     return {bytes.size(), {}};
   }
 
@@ -44,6 +46,13 @@ class SpoolerDevice final : public ChannelDevice {
     if (finished_) return {};
     finished_ = true;
     ipp_status_t status = cupsFinishDocument(http_.get(), queue_.c_str());
+    if (sent_ == 0) {
+      // A job with nothing to print (every record asked for no labels) is
+      // cancelled quietly instead of waiting in the queue or failing.
+      cupsCancelJob2(http_.get(), queue_.c_str(), job_, 0);
+      http_.reset();
+      return {};
+    }
     http_.reset();
     return status <= IPP_STATUS_OK_EVENTS_COMPLETE ? std::string() : last_spooler_error("cannot finish the print job");
   }
@@ -51,6 +60,8 @@ class SpoolerDevice final : public ChannelDevice {
  private:
   HttpConnection http_;
   std::string queue_;
+  int job_ = 0;
+  std::size_t sent_ = 0;
   bool finished_ = false;
 };
 
@@ -75,7 +86,7 @@ DeviceOpen open_spooler_device(const std::string& queue, const std::string& docu
     cupsCancelJob2(http.get(), name.c_str(), job, 0);
     return device_failure(error);
   }
-  return std::make_unique<SpoolerDevice>(std::move(http), std::move(name));
+  return std::make_unique<SpoolerDevice>(std::move(http), std::move(name), job);
 }
 
 }  // namespace lbl

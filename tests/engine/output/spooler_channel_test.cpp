@@ -132,6 +132,17 @@ TEST_F(SpoolerChannel, QueueFromEntriesAndTheDefault) {
   }
 }
 
+TEST_F(SpoolerChannel, AJobWithNothingToPrintIsCancelledQuietly) {
+  OutputChannel channel;
+  ASSERT_TRUE(channel.open(request("labelq"))) << channel.open_failure_detail();
+  EXPECT_TRUE(channel.close()) << "nothing to print is not a channel that cannot be opened";
+  EXPECT_FALSE(channel.has_write_failure());
+  cups_job_t* jobs = nullptr;
+  int waiting = cupsGetJobs(&jobs, "labelq", 0, CUPS_WHICHJOBS_ACTIVE);
+  cupsFreeJobs(waiting, jobs);
+  EXPECT_EQ(waiting, 0) << "no empty job is left in the queue";
+}
+
 TEST_F(SpoolerChannel, UnknownQueueFailsWithItsName) {
   OutputChannel channel;
   EXPECT_FALSE(channel.open(request("Label Printer on USB001:")));
