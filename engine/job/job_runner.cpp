@@ -93,6 +93,7 @@ void JobRunner::send_pass(bool repeat) {
     generator_->send_pass(*context_, pass);
   }
   labels_of_record_ += plan_.quantity;
+  labels_sent_ += plan_.quantity;
   observer_->data_progress(100);
 }
 
@@ -147,6 +148,7 @@ void JobRunner::compose_and_send_first_pass() {
       return;
     }
     labels_of_record_ = plan_.passes * plan_.quantity;
+    labels_sent_ += labels_of_record_;
     if (mode_ == kProgramCounts) advance_after_print(label_, 1);
     observer_->data_progress(100);
   } else {

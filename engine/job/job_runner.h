@@ -98,6 +98,8 @@ class JobRunner {
   const Label& label() const { return label_; }
   int status_attempts() const { return attempts_; }
   int records_refused() const { return records_refused_; }
+  // Labels the print commands sent so far asked for.
+  long long labels_sent() const { return labels_sent_; }
   // The label's language can print: it has a generator or prints through
   // the driver.
   bool can_print() const { return generator_ || language_.prints_through_driver; }
@@ -135,6 +137,7 @@ class JobRunner {
   std::size_t taken_ = 0;
   int records_sent_ = 0;
   int records_refused_ = 0;
+  long long labels_sent_ = 0;
   int passes_done_ = 0;
   int attempts_ = 0;
   int blanks_ = 0;

@@ -1,5 +1,7 @@
 #include "output/file_device.h"
 
+#include "output/fd_device.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,12 +58,9 @@ DeviceOpen open_file_device(const std::string& file_name) {
     const int fd = ::open(file_name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return device_failure(errno == ENXIO ? "nothing reads this pipe" : std::strerror(errno));
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    FileHandle pipe(::fdopen(fd, "wb"));
-    if (!pipe) {
-      ::close(fd);
-      return device_failure(std::strerror(errno));
-    }
-    return std::make_unique<FileDevice>(std::move(pipe));
+    // Written without a buffer: a job stopped while the reader takes nothing
+    // has nothing left to flush when it closes.
+    return std::make_unique<FdDevice>(UniqueFd(fd));
   }
   FileHandle file(std::fopen(file_name.c_str(), "w+b"));
   if (!file) return device_failure(std::strerror(errno));

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "output/fd_device.h"
 #include "output/port_io.h"
 #include "output/ppdev_port.h"
 #include "output/unique_fd.h"
@@ -20,44 +21,13 @@ bool parallel_status_allows_open(bool port_access_started, std::uint8_t status) 
 
 namespace {
 
-DeviceWrite write_all(int fd, std::string_view bytes) {
-  DeviceWrite result;
-  while (result.written < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + result.written, bytes.size() - result.written);
-    if (n > 0) {
-      result.written += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      result.error = n == 0 ? "the printer took no more data" : std::strerror(errno);
-      break;
-    }
-  }
-  return result;
-}
-
 class PpdevDevice final : public ChannelDevice {
  public:
   explicit PpdevDevice(std::unique_ptr<PpdevPort> port) : port_(std::move(port)) {}
-  DeviceWrite write(std::string_view bytes) override { return write_all(port_->fd(), bytes); }
+  DeviceWrite write(std::string_view bytes) override { return write_fd(port_->fd(), bytes); }
 
  private:
   std::unique_ptr<PpdevPort> port_;
-};
-
-class PlainPrinterDevice final : public ChannelDevice {
- public:
-  explicit PlainPrinterDevice(UniqueFd fd) : fd_(std::move(fd)) {}
-  DeviceWrite write(std::string_view bytes) override { return write_all(fd_.get(), bytes); }
-  // A device that buffers may report a failed transfer only when closed.
-  std::string finish() override {
-    int fd = fd_.release();
-    if (fd >= 0 && ::close(fd) != 0) return std::strerror(errno);
-    return {};
-  }
-
- private:
-  UniqueFd fd_;
 };
 
 DeviceOpen open_ppdev(int lpt, const std::array<std::string, 2>& devices) {
@@ -92,7 +62,7 @@ DeviceOpen open_parallel_device(int lpt, const std::array<std::string, 2>& devic
   if (is_ppdev_device(device)) return open_ppdev(lpt, devices);
   UniqueFd fd(::open(device.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
   if (!fd) return device_failure("cannot open " + device + ": " + std::strerror(errno));
-  return std::make_unique<PlainPrinterDevice>(std::move(fd));
+  return std::make_unique<FdDevice>(std::move(fd));
 }
 
 }  // namespace lbl

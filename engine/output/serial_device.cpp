@@ -1,5 +1,7 @@
 #include "output/serial_device.h"
 
+#include "output/output_stop.h"
+
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -58,6 +60,10 @@ class SerialDevice final : public ChannelDevice {
       if (n > 0) {
         result.written += static_cast<std::size_t>(n);
         continue;
+      }
+      if (n < 0 && errno == EINTR && output_stop_requested()) {
+        result.error = "stopped while the printer took nothing";
+        return result;
       }
       if (n < 0 && errno == EINTR) continue;
       if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {

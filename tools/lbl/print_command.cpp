@@ -13,6 +13,7 @@
 #include "driverprint/job_driver_print.h"
 #include "job/job_runner.h"
 #include "output/job_channel.h"
+#include "output/output_stop.h"
 #include "tools/lbl/commands.h"
 #include "tools/lbl/label_loading.h"
 #include "values/print_mode.h"
@@ -21,8 +22,23 @@ namespace lbl::tool {
 
 namespace {
 
+// The signal that asked the job to stop (SIGINT, SIGTERM), 0 while none did.
 volatile std::sig_atomic_t interrupted = 0;
-extern "C" void on_interrupt(int) { interrupted = 1; }
+extern "C" void on_stop_signal(int signal) {
+  interrupted = signal;
+  request_output_stop();
+}
+
+// Without SA_RESTART a write that waits for a device returns when the signal
+// comes, so that the job can stop as the abort button stops it.
+void stop_on_signals() {
+  struct sigaction action {};
+  action.sa_handler = on_stop_signal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
 
 // Progress on standard error: a bar when it is a terminal, nothing otherwise.
 class TerminalProgress : public JobObserver {
@@ -93,7 +109,10 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   const bool through_driver = label_language(label, *config).prints_through_driver;
   // The channel: the option's, else the label's own port. The driver prints
   // to a queue (--printer, else the default) or into a PDF file (--out).
+  const std::size_t record_count = records->size();
   std::unique_ptr<JobChannel> channel = std::make_unique<NullJobChannel>();
+  // Where the job goes, for the report of a stopped job.
+  std::string destination = !out_file.empty() ? out_file : !printer.empty() ? printer : "the default printer";
   if (!through_driver) {
     JobChannelRequest request;
     request.program_directory = suite;
@@ -120,10 +139,11 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
       return 1;
     }
     channel = std::move(opened.channel);
+    destination = opened.name;
     label.header.port = request.port;
   }
 
-  std::signal(SIGINT, on_interrupt);
+  stop_on_signals();
   TerminalProgress progress(records->size());
   PrintSessionOptions options;
   std::error_code ec;
@@ -167,6 +187,13 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
     return 1;
   }
   channel->close();
+  if (interrupted) {
+    // The label being written went out whole: the loop stops between labels.
+    std::fprintf(stderr, "lbl: stopped by %s after %d of %zu record(s), %lld label(s) sent to %s\n",
+                 interrupted == SIGINT ? "Ctrl-C" : "SIGTERM", runner.records_sent(), record_count,
+                 runner.labels_sent(), destination.c_str());
+    return 128 + interrupted;
+  }
   // A printer that stopped taking data ended a command; say so and fail.
   if (std::optional<std::string> failure = channel->take_write_failure()) {
     std::fprintf(stderr, "lbl: %s\n", failure->c_str());

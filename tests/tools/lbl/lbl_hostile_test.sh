@@ -71,5 +71,41 @@ if [[ $? == 0 && -c /dev/null ]]; then passes=$((passes + 1)); else
   echo "FAIL: render to /dev/null"
   failures=$((failures + 1))
 fi
+# Stopped jobs: Ctrl-C ends a write that a pipe no longer takes; SIGTERM ends
+# a long job between two labels; both say what was sent and where.
+yes 'Box;ABC-1;1;1;' | head -n 2000000 >"$work/many.txt"
+expect_stop() {  # name, signal, expected status, output, then what lbl writes to
+  local name=$1 signal=$2 status=$3 out=$4
+  "$lbl" print "$work/label.lei" "$work/many.txt" --out "$out" --suite "$suite" 2>"$work/stop.err" &
+  local pid=$!
+  sleep 1
+  kill "-$signal" "$pid"
+  local waited=0
+  while kill -0 "$pid" 2>/dev/null && ((waited < 100)); do sleep 0.1; waited=$((waited + 1)); done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid"
+    echo "lbl did not stop within 10 seconds" >>"$work/stop.err"
+  fi
+  wait "$pid"
+  local actual=$?
+  if [[ $actual == "$status" ]] && grep -q "stopped by .* sent to $out" "$work/stop.err"; then
+    passes=$((passes + 1))
+  else
+    echo "FAIL: $name: status $actual, $(cat "$work/stop.err")"
+    failures=$((failures + 1))
+  fi
+}
+mkfifo "$work/stall"
+sleep 60 <"$work/stall" &  # opens the pipe for reading and never reads
+reader=$!
+expect_stop "Ctrl-C while a pipe takes nothing" INT 130 "$work/stall"
+kill "$reader" 2>/dev/null
+expect_stop "SIGTERM during a long job" TERM 143 "$work/long.dat"
+last=$(tail -c 64 "$work/long.dat" | tr -d '\r' | tail -n 1)
+if [[ $last == PRINT* ]]; then passes=$((passes + 1)); else
+  echo "FAIL: a stopped job ends on a whole label, not on [$last]"
+  failures=$((failures + 1))
+fi
+
 echo "$passes passed, $failures failed"
 [[ $failures -eq 0 ]]
