@@ -11,6 +11,11 @@ float dots_per_mm(int dpi) { return static_cast<float>(dpi) * 0.0393700787f; }
 
 int mm_to_dots(float mm, int dpi) {
   float dots = dots_per_mm(dpi) * mm;
+  // Damaged settings (any number a label stores) saturate instead of
+  // overflowing; real lengths are far inside.
+  constexpr float kLimit = 1.0e9f;
+  if (!(dots > -kLimit)) return dots != dots ? 0 : -1'000'000'000;
+  if (!(dots < kLimit)) return 1'000'000'000;
   return static_cast<int>(dots);
 }
 

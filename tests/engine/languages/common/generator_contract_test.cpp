@@ -16,6 +16,8 @@ TEST(Conversions, SinglePrecisionRules) {
   EXPECT_EQ(mm_to_dots(25.4f, 203), 203);
   EXPECT_EQ(mm_to_dots(50.0f, 203), 399);
   EXPECT_EQ(mm_to_dots(3.0f, 203), 23);
+  EXPECT_EQ(mm_to_dots(2147483647.0f, 600), 1000000000) << "a damaged setting saturates, never overflows";
+  EXPECT_EQ(mm_to_dots(-2147483647.0f, 600), -1000000000);
   EXPECT_EQ(dots_to_tenth_mm_rounded(8, 203), 10);
   EXPECT_EQ(dots_to_tenth_mm(80, 203), 10);
   EXPECT_EQ(dots_to_hundredths(406, 203), 200);
