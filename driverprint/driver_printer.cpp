@@ -53,8 +53,19 @@ DriverPrintOutcome print_through_driver(const DriverPageJob& job, const DriverPa
     }
   }
   printer.setResolution(driver_job_resolution(job));
-  const bool turned = job.header->direction == 1 || job.header->direction == 3;
-  printer.setPageOrientation(turned ? QPageLayout::Landscape : QPageLayout::Portrait);
+  if (!settings.pdf_file.isEmpty()) {
+    // A PDF page is the label (or the sheet) itself: no margins, no paper
+    // around it; the label's own offsets are the only ones.
+    const QSizeF sheet = driver_sheet_size_mm(job);
+    if (sheet.width() > 0 && sheet.height() > 0) {
+      printer.setFullPage(true);
+      printer.setPageLayout(QPageLayout(QPageSize(sheet, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    }
+  } else {
+    const bool turned = job.header->direction == 1 || job.header->direction == 3;
+    printer.setPageOrientation(turned ? QPageLayout::Landscape : QPageLayout::Portrait);
+  }
   printer.setCopyCount(std::max(settings.copies, 1));
   printer.setDocName(settings.document_title);
 

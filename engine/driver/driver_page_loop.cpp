@@ -157,6 +157,15 @@ void draw_page(QPainter& painter, const PageGeometry& g, const DriverPageJob& jo
 
 }  // namespace
 
+QSizeF driver_sheet_size_mm(const DriverPageJob& job) {
+  if (!job.header || !job.layout) return {};
+  const PageGeometry g = page_geometry(job);
+  const double width = static_cast<double>(g.step_x) * (g.across - 1) + g.label_width;
+  const double height = static_cast<double>(g.step_y) * (g.down - 1) + g.label_height;
+  const double mm_per_dot = 25.4 / g.dots.resolution();
+  return QSizeF(width * mm_per_dot, height * mm_per_dot);
+}
+
 int driver_job_resolution(const DriverPageJob& job) {
   return driver_resolution(job.header ? job.header->settings[kSettingResolution] : 0, job.type_dots);
 }

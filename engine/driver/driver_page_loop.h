@@ -10,6 +10,7 @@
 // come in as hooks, so that the loop runs headless.
 
 #include <QImage>
+#include <QSizeF>
 #include <functional>
 #include <optional>
 
@@ -64,6 +65,10 @@ struct DriverPageResult {
 
 // The resolution of the job's pages (printer setting 2, else DOT).
 int driver_job_resolution(const DriverPageJob& job);
+
+// The size of the job's page in millimetres: the label, or the sheet of
+// labels across and down with their gaps, as the pages draw it.
+QSizeF driver_sheet_size_mm(const DriverPageJob& job);
 
 // Draws the job's pages on target, whose resolution must be
 // driver_job_resolution(job). Object values are the same after the loop as

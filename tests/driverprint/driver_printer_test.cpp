@@ -82,6 +82,19 @@ int page_count(const QByteArray& pdf) {
   return static_cast<int>(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page\\b(?!s)")));
 }
 
+// The page's width and height in points, from its /MediaBox.
+QSizeF media_box(const QByteArray& pdf) {
+  QRegularExpressionMatch m =
+      QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])").match(QString::fromLatin1(pdf));
+  return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+void expect_page_points(const QByteArray& pdf, double width, double height, const char* what) {
+  const QSizeF box = media_box(pdf);
+  EXPECT_NEAR(box.width(), width, 1.0) << what;
+  EXPECT_NEAR(box.height(), height, 1.0) << what;
+}
+
 TEST(DriverPrinter, PrintsOnePagePerGroupToPdf) {
   test::TempDir dir;
   TestLabel label;
@@ -109,10 +122,11 @@ TEST(DriverPrinter, PrintsOnePagePerGroupToPdf) {
     // x = 100 dots at 203 dpi = 12 mm = 283 dots at 600 dpi; 40 -> 118, 80 -> 236, 16 -> 47.
     EXPECT_TRUE(page.contains("283 118 236 47 re")) << page.toStdString();
   }
-  EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595.000000 842.000000]")) << "portrait A4";
+  // The page is the label: 1181 x 708 dots at 600 dpi, no margins around it.
+  expect_page_points(pdf, 1181 * 72.0 / 600, 708 * 72.0 / 600, "the label's own size");
 }
 
-TEST(DriverPrinter, TurnedLabelsPrintLandscapeWithOffsets) {
+TEST(DriverPrinter, TurnedLabelsKeepTheirOffsetsOnALabelSizedPage) {
   test::TempDir dir;
   TestLabel label;
   label.header.direction = 1;
@@ -124,7 +138,7 @@ TEST(DriverPrinter, TurnedLabelsPrintLandscapeWithOffsets) {
   ASSERT_TRUE(outcome.opened);
   const QByteArray pdf = read_all(dir / "job.pdf");
   EXPECT_EQ(page_count(pdf), 1);
-  EXPECT_TRUE(pdf.contains("/MediaBox [0 0 842.000000 595.000000]"));
+  expect_page_points(pdf, 399 * 72.0 / 203, 239 * 72.0 / 203, "the label's own size, 399 x 239 dots at 203 dpi");
   const QList<QByteArray> pages = page_contents(pdf);
   ASSERT_EQ(pages.size(), 1);
   // 203 dpi (the type's own): 95 + 15, 39 + 7; 79 x 15.

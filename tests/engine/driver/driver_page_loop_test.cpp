@@ -324,3 +324,34 @@ TEST(DriverPageLoop, NoPagesForNoGroups) {
 
 }  // namespace
 }  // namespace lbl
+
+namespace lbl {
+namespace {
+
+TEST(DriverSheet, IsTheLabelsAcrossAndDownWithTheirGaps) {
+  LabelHeader header{};
+  SheetLayout layout{};
+  reset_to_new_label(header, layout);
+  header.width = 50;
+  header.height = 30;
+  DriverPageJob job;
+  job.header = &header;
+  job.layout = &layout;
+  job.type_dots = 203;
+  // One label: 399 x 239 dots at 203 dpi.
+  QSizeF one = driver_sheet_size_mm(job);
+  EXPECT_NEAR(one.width(), 399 * 25.4 / 203, 1e-9);
+  EXPECT_NEAR(one.height(), 239 * 25.4 / 203, 1e-9);
+  // Two across with a gap of 16 dots (2 mm, 15 dots), two down without one.
+  layout[SheetLayout::kAcross] = 2;
+  layout[SheetLayout::kAcrossGap] = 16;
+  layout[SheetLayout::kDown] = 2;
+  QSizeF sheet = driver_sheet_size_mm(job);
+  EXPECT_NEAR(sheet.width(), (399 + 15 + 399) * 25.4 / 203, 1e-9);
+  EXPECT_NEAR(sheet.height(), 2 * 239 * 25.4 / 203, 1e-9);
+  job.header = nullptr;
+  EXPECT_TRUE(driver_sheet_size_mm(job).isEmpty());
+}
+
+}  // namespace
+}  // namespace lbl
