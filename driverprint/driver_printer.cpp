@@ -1,9 +1,13 @@
 #include "driverprint/driver_printer.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QThread>
 
+#include "base/file_io.h"
 #include "output/spooler_queues.h"
 
 namespace lbl {
@@ -32,40 +36,71 @@ bool wait_until_printer_idle(const QString& printer, const std::function<bool()>
   return true;
 }
 
+namespace {
+
+class PdfPages final : public DriverPageTarget {
+ public:
+  PdfPages(QPdfWriter& writer, QPainter& painter) : writer_(writer), painter_(painter) {}
+  QPainter& painter() override { return painter_; }
+  bool new_page() override { return writer_.newPage(); }
+
+ private:
+  QPdfWriter& writer_;
+  QPainter& painter_;
+};
+
+// PDF output: the pages are drawn into memory and then saved as the file,
+// so that a full disk or a file that cannot be written is reported.
+DriverPrintOutcome print_to_pdf(const DriverPageJob& job, const DriverPageHooks& hooks,
+                                const DriverPrinterSettings& settings) {
+  DriverPrintOutcome outcome;
+  outcome.printer_name = settings.pdf_file;
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setResolution(driver_job_resolution(job));
+  writer.setTitle(settings.document_title);
+  // The page is the label (or the sheet) itself: no margins, no paper around
+  // it; the label's own offsets are the only ones.
+  const QSizeF sheet = driver_sheet_size_mm(job);
+  if (sheet.width() > 0 && sheet.height() > 0)
+    writer.setPageLayout(QPageLayout(QPageSize(sheet, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  QPainter painter;
+  if (!painter.begin(&writer)) return outcome;
+  PdfPages pages(writer, painter);
+  outcome.pages = run_driver_pages(pages, job, hooks);
+  painter.end();
+  Status saved = save_file(QFile::encodeName(settings.pdf_file).toStdString(),
+                           std::string_view(buffer.data().constData(), static_cast<std::size_t>(buffer.data().size())));
+  if (!saved) {
+    outcome.reason = QString::fromStdString(saved.failure().reason);
+    return outcome;  // not opened: message 214 with the file, then the reason
+  }
+  outcome.opened = true;
+  return outcome;
+}
+
+}  // namespace
+
 DriverPrintOutcome print_through_driver(const DriverPageJob& job, const DriverPageHooks& hooks,
                                         const DriverPrinterSettings& settings,
                                         const std::function<bool()>& keep_waiting) {
   DriverPrintOutcome outcome;
   if (!job.header) return outcome;
+  if (!settings.pdf_file.isEmpty()) return print_to_pdf(job, hooks, settings);
   QPrinter printer(QPrinter::HighResolution);
-  if (!settings.pdf_file.isEmpty()) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(settings.pdf_file);
-    outcome.printer_name = settings.pdf_file;
-  } else {
-    if (!settings.printer.isEmpty()) printer.setPrinterName(settings.printer);
-    outcome.printer_name = settings.printer.isEmpty() ? printer.printerName() : settings.printer;
-    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) return outcome;
-    if (!wait_until_printer_idle(printer.printerName(), keep_waiting)) {
-      outcome.opened = true;
-      outcome.pages.aborted = true;
-      return outcome;
-    }
+  if (!settings.printer.isEmpty()) printer.setPrinterName(settings.printer);
+  outcome.printer_name = settings.printer.isEmpty() ? printer.printerName() : settings.printer;
+  if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) return outcome;
+  if (!wait_until_printer_idle(printer.printerName(), keep_waiting)) {
+    outcome.opened = true;
+    outcome.pages.aborted = true;
+    return outcome;
   }
   printer.setResolution(driver_job_resolution(job));
-  if (!settings.pdf_file.isEmpty()) {
-    // A PDF page is the label (or the sheet) itself: no margins, no paper
-    // around it; the label's own offsets are the only ones.
-    const QSizeF sheet = driver_sheet_size_mm(job);
-    if (sheet.width() > 0 && sheet.height() > 0) {
-      printer.setFullPage(true);
-      printer.setPageLayout(QPageLayout(QPageSize(sheet, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    }
-  } else {
-    const bool turned = job.header->direction == 1 || job.header->direction == 3;
-    printer.setPageOrientation(turned ? QPageLayout::Landscape : QPageLayout::Portrait);
-  }
+  const bool turned = job.header->direction == 1 || job.header->direction == 3;
+  printer.setPageOrientation(turned ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setCopyCount(std::max(settings.copies, 1));
   printer.setDocName(settings.document_title);
 

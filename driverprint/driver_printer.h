@@ -20,6 +20,7 @@ struct DriverPrinterSettings {
 struct DriverPrintOutcome {
   bool opened = false;   // false: the printer could not be started (message 214)
   QString printer_name;  // the printer (or PDF file) used, for messages
+  QString reason;        // why it could not be started, when known
   DriverPageResult pages;
 };
 
@@ -31,7 +32,9 @@ bool wait_until_printer_idle(const QString& printer, const std::function<bool()>
 // Waits for the printer, sets resolution (printer setting 2 or DOT),
 // orientation (landscape for directions 1 and 3), copies and title, and runs
 // the page loop. keep_waiting is only used while waiting for the printer;
-// the page loop asks hooks.page_done.
+// the page loop asks hooks.page_done. Into a PDF file the pages are the
+// label's size; a file that cannot be written is not opened, with the
+// reason.
 DriverPrintOutcome print_through_driver(const DriverPageJob& job, const DriverPageHooks& hooks,
                                         const DriverPrinterSettings& settings,
                                         const std::function<bool()>& keep_waiting = {});

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "i18n/string_ids.h"
+
 #include "rasterlib/bitmap/bitmap_image.h"
 #include "rasterlib/render/engine_renderer.h"
 #include "rasterlib/render/object_renderer.h"
@@ -64,7 +66,9 @@ DriverPrint driver_print_for_job(const KeyedRecordFile& config, const DriverJobO
           QStringLiteral("%1-%2.%3").arg(file.completeBaseName()).arg(*documents).arg(file.suffix()));
     }
     DriverPrintOutcome outcome = print_through_driver(job, hooks, settings, options.keep_going);
-    if (!outcome.opened && options.failed_printer) *options.failed_printer = outcome.printer_name.toStdString();
+    if (!outcome.opened && options.failed_printer)
+      *options.failed_printer =
+          Failure{kMsgChannelCannotOpen, outcome.printer_name.toStdString(), outcome.reason.toStdString()};
     return outcome.opened && !outcome.pages.aborted && !outcome.pages.failed;
   };
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "base/result.h"
 #include "config/keyed_record_file.h"
 #include "driverprint/driver_printer.h"
 #include "job/print_session.h"
@@ -13,10 +14,10 @@
 namespace lbl {
 
 struct DriverJobOptions {
-  DriverPrinterSettings printer;          // queue (or PDF file) and title; copies are the job's
-  raster::RenderContext render;           // where the rendering library finds files and fonts
-  std::function<bool()> keep_going;       // false once the user aborted
-  std::string* failed_printer = nullptr;  // receives the printer name when it cannot be started
+  DriverPrinterSettings printer;      // queue (or PDF file) and title; copies are the job's
+  raster::RenderContext render;       // where the rendering library finds files and fonts
+  std::function<bool()> keep_going;   // false once the user aborted
+  Failure* failed_printer = nullptr;  // receives the printer and the reason when it cannot be started
 };
 
 // A driver_print function for JobSettings. Each record is one document; into
@@ -30,7 +31,7 @@ struct PrintBackendOptions {
   std::filesystem::path config_path;        // vardel.doc, for the printer fonts
   DriverPrinterSettings printer;            // queue or PDF file and title, for the driver
   std::function<bool()> keep_going;         // false once the user aborted a driver job
-  std::string* failed_printer = nullptr;    // receives a driver printer that cannot start
+  Failure* failed_printer = nullptr;        // receives a driver printer that cannot start, and why
 };
 PrintBackends suite_print_backends(const Label& label, const KeyedRecordFile& config, PrintBackendOptions options);
 

@@ -250,7 +250,7 @@ void JobRunnerWindow::finish_window() {
   const std::optional<std::string> write_failure = channel_->take_write_failure();
   const bool delivered = channel_->close() && !write_failure;
   channel_.reset();
-  if (!failed_printer_.empty())
+  if (failed_printer_.message != 0)
     outcome_ = JobOutcome::kChannelFailed;
   else if (runner_->aborted())
     outcome_ = JobOutcome::kAborted;
@@ -258,9 +258,10 @@ void JobRunnerWindow::finish_window() {
     outcome_ = JobOutcome::kOutputFailed;
   else
     outcome_ = runner_->completed() ? JobOutcome::kCompleted : JobOutcome::kAborted;
-  if (!failed_printer_.empty()) {
+  if (failed_printer_.message != 0) {
     env_.warn(this, strings_.text(kWarningTitle),
-              strings_.format(kMsgChannelCannotOpen, QString::fromStdString(failed_printer_)));
+              strings_.format(kMsgChannelCannotOpen, QString::fromStdString(failed_printer_.argument)) +
+                  QString::fromStdString(failed_printer_.reason));
   } else if (!delivered) {
     env_.warn(this, strings_.text(kWarningTitle),
               strings_.format(kMsgChannelCannotOpen, QFile::decodeName(channel_name_.c_str())));

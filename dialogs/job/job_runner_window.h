@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/result.h"
 #include "dialogs/job/job_environment.h"
 #include "i18n/string_table.h"
 #include "job/job_runner.h"
@@ -94,7 +95,7 @@ class JobRunnerWindow : public QDialog, private JobObserver {
   bool closing_ = false;
   bool in_step_ = false;          // inside the send loop (the driver's pages handle events)
   bool abort_requested_ = false;  // abort or close while inside it
-  std::string failed_printer_;
+  Failure failed_printer_;        // a driver printer that could not start
   QElapsedTimer clock_;
   qint64 resume_at_ms_ = 0;
   QTimer* timer_;

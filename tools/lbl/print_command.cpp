@@ -154,7 +154,7 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
     for (int waited = 0; waited < ms && !interrupted; waited += 50)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
   };
-  std::string failed_printer;
+  Failure failed_printer;
   PrintBackendOptions backend;
   backend.program_directory = options.program_directory;
   backend.config_path = suite / "vardel.doc";
@@ -182,8 +182,8 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   }
   runner.finish();
   progress.end();
-  if (!failed_printer.empty()) {
-    print_message(strings, kMsgChannelCannotOpen, failed_printer);
+  if (failed_printer.message != 0) {
+    print_message(strings, kMsgChannelCannotOpen, failed_printer.argument, failed_printer.reason);
     return 1;
   }
   channel->close();

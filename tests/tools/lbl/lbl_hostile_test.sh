@@ -19,9 +19,10 @@ printf 'a;b;2147483647;1;\n' >"$work/huge-quantity.txt"
 printf 'a;b;1;2147483647;\n' >"$work/huge-same.txt"
 sed '1s/;60\.0;40\.0;/;1e308;40.0;/' "$work/label.lei" >"$work/wide.lei"
 sed '1s/;TSC TTP-244 PRO;/;ZEBRA LP 2844;/' "$work/label.lei" >"$work/epl.lei"
+sed '1s/;TSC TTP-244 PRO;/;WINDOWS DRIVER 203DPI;/' "$work/label.lei" >"$work/driver.lei"
 sed '3s/^; 0;99; 0; 1;  12;  20;  24;/; 0;99; 0; 1;  12;  20;2147483647;/' "$work/label.lei" >"$work/far.lei"
 sed '1s/;0;4;0;0;0;0;1;0;1;0;0;/;0;4;0;0;0;0;2147483647;0;1;0;0;/' "$work/label.lei" >"$work/across.lei"
-for made in wide epl far across; do cmp -s "$work/label.lei" "$work/$made.lei" && echo "FAIL: $made.lei was not made"; done
+for made in wide epl far across driver; do cmp -s "$work/label.lei" "$work/$made.lei" && echo "FAIL: $made.lei was not made"; done
 protected=("$work/label.lei" "$work/records.txt")
 sums() { md5sum "${protected[@]}"; }
 before=$(sums)
@@ -42,6 +43,7 @@ cases=(
   "object at x 2147483647|1|x 2147483647 is beyond|render	$work/far.lei	--png	$work/far.png"
   "2147483647 labels across|1|labels across|compose	$work/across.lei	$work/records.txt"
   "a language that cannot print yet|1|cannot be printed yet|print	$work/epl.lei	$work/records.txt	--out	$work/out.dat"
+  "a PDF through the driver on a full disk|1|No space left on device|print	$work/driver.lei	$work/records.txt	--out	/dev/full"
   "no configuration in the suite|1|vardel.doc: No such file or directory|show	$work/label.lei	--suite	$work/empty-suite"
   "an unknown option|2|usage: lbl print|print	$work/label.lei	$work/records.txt	--bogus	x"
 )
