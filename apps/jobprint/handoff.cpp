@@ -26,7 +26,8 @@ std::optional<JobOutcome> hand_off_records(RunnerModel& model, const JobEnvironm
     return std::nullopt;
   }
   grid.select_row(0);
-  GridPrintContext context{*config, model.program_directory, model.language_offset, environment, model.config_path};
+  GridPrintContext context{*config,     model.program_directory, model.language_offset,
+                           environment, model.config_path,       {model.label_path, model.record_path}};
   return print_rows(grid, context, parent);
 }
 

@@ -19,6 +19,8 @@ struct GridPrintContext {
   int language_offset = 0;
   JobEnvironment environment;
   std::filesystem::path config_path = "vardel.doc";
+  // The files the job reads (label, records): FILE output never replaces one.
+  std::vector<std::filesystem::path> inputs{};
 };
 
 // The edit area's values as one record; afterwards the edit area shows the

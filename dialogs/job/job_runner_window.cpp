@@ -103,6 +103,8 @@ bool JobRunnerWindow::open_channel() {
   request.port = request_.label.header.port;
   request.program_directory = request_.program_directory;
   request.document_suffix = strings_.text(kTextSpoolerDocument).toStdString();
+  request.inputs = request_.inputs;
+  request.inputs.push_back(request_.config_path);
   if (request.port == kPortFile) {
     std::optional<std::string> file = env_.ask_output_file(this, request_.program_directory, request_.language_offset);
     if (!file) {
@@ -115,7 +117,8 @@ bool JobRunnerWindow::open_channel() {
   if (!opened.channel) {
     outcome_ = JobOutcome::kChannelFailed;
     env_.warn(this, strings_.text(kWarningTitle),
-              strings_.format(kMsgChannelCannotOpen, QFile::decodeName(opened.name.c_str())));
+              strings_.format(kMsgChannelCannotOpen, QFile::decodeName(opened.name.c_str())) +
+                  QString::fromStdString(opened.reason));
     return false;
   }
   channel_ = std::move(opened.channel);
@@ -256,6 +259,8 @@ void JobRunnerWindow::finish_window() {
     outcome_ = JobOutcome::kAborted;
   else if (!delivered)
     outcome_ = JobOutcome::kOutputFailed;
+  else if (runner_->records_refused() > 0)
+    outcome_ = JobOutcome::kRecordsRefused;
   else
     outcome_ = runner_->completed() ? JobOutcome::kCompleted : JobOutcome::kAborted;
   if (failed_printer_.message != 0) {

@@ -36,14 +36,16 @@ struct JobRequest {
   std::filesystem::path program_directory;
   int language_offset = 0;
   std::filesystem::path config_path = "vardel.doc";  // for the printer fonts the renderer draws
+  std::vector<std::filesystem::path> inputs{};       // files the job reads: FILE output never replaces one
 };
 
 enum class JobOutcome {
-  kCompleted,      // every record was sent
-  kAborted,        // stopped by the user
-  kCancelled,      // the FILE save dialog was cancelled: nothing opened
-  kChannelFailed,  // the channel or the driver's printer could not be opened (message 214)
-  kOutputFailed,   // some output could not be delivered (message 214)
+  kCompleted,       // every record was sent
+  kAborted,         // stopped by the user
+  kCancelled,       // the FILE save dialog was cancelled: nothing opened
+  kChannelFailed,   // the channel or the driver's printer could not be opened (message 214)
+  kOutputFailed,    // some output could not be delivered (message 214)
+  kRecordsRefused,  // records that cannot be printed (no print quantity, …) were passed over
 };
 
 class JobRunnerWindow : public QDialog, private JobObserver {

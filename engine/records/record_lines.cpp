@@ -75,7 +75,7 @@ std::vector<std::string> split_fields(std::string_view line, const RecordLayout&
 void read_quantities(Record& record, const std::string* quantity, const std::string* same_number) {
   record.quantity = quantity ? parse_int(*quantity) : 0;
   record.same_number = same_number ? parse_int(*same_number) : 0;
-  if (!quantity)
+  if (!quantity || quantity->find_first_not_of(" \t") == std::string::npos)
     record.problem = "no print quantity";
   else if (record.quantity > kMaxPrintQuantity)
     record.problem =

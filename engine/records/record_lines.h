@@ -30,8 +30,8 @@ struct Record {
 constexpr int kMaxPrintQuantity = 99'999'999;
 
 // Reads Q and C of a record from their fields (none: the field is missing)
-// within their bounds; a missing Q or a number out of bounds is the record's
-// problem. A Q of 0 or less asks for no labels.
+// within their bounds; a missing or blank Q or a number out of bounds is the
+// record's problem. A Q of 0 or less asks for no labels.
 void read_quantities(Record& record, const std::string* quantity, const std::string* same_number);
 
 // The field delimiter of the label's delimiter choice: the second character

@@ -67,6 +67,43 @@ class JobprintRunTest : public QObject {
     QVERIFY(suite.warnings.empty());
   }
 
+  // Hostile and careless input: each case ends as it must, says why, and
+  // leaves the job's own files as they were.
+  void hostile_input_is_refused_and_said() {
+    struct Case {
+      const char* what;
+      const char* records;  // written as records.txt; none: records.txt is a directory
+      const char* out;      // the file the FILE dialog answers
+      std::optional<JobOutcome> outcome;
+      const char* warning;  // a fragment of the one warning shown
+    } cases[] = {
+        {"records file is a directory", nullptr, "out.dat", std::nullopt, "開 啟 失 敗"},
+        {"output is the records file", "Box;ABC;1;1;\r\n", "records.txt", JobOutcome::kChannelFailed,
+         "which this job reads"},
+        {"output is the label", "Box;ABC;1;1;\r\n", "sample.lei", JobOutcome::kChannelFailed, "which this job reads"},
+        {"a record without a quantity", "Box;ABC\r\n", "out.dat", JobOutcome::kRecordsRefused, nullptr},
+        {"a quantity of 2147483647", "Box;ABC;2147483647;1;\r\n", "out.dat", JobOutcome::kRecordsRefused, nullptr},
+    };
+    for (const Case& c : cases) {
+      Suite suite;
+      if (c.records)
+        uitest::write_file(suite.path / "records.txt", c.records);
+      else
+        std::filesystem::create_directory(suite.path / "records.txt");
+      const std::string label = uitest::read_file(suite.path / "sample.lei");
+      const std::string records = c.records ? c.records : "";
+      const std::optional<JobOutcome> outcome = suite.jobprint({"sample.lei", "records.txt"}, c.out);
+      QVERIFY2(outcome == c.outcome,
+               qPrintable(QString("%1: outcome %2").arg(c.what).arg(outcome ? int(*outcome) : -1)));
+      if (c.warning) {
+        QVERIFY2(suite.warnings.size() == 1, c.what);
+        QVERIFY2(suite.warnings[0].contains(QString::fromUtf8(c.warning)), qPrintable(suite.warnings[0]));
+      }
+      QVERIFY2(uitest::read_file(suite.path / "sample.lei") == label, c.what);
+      if (c.records) QVERIFY2(uitest::read_file(suite.path / "records.txt") == records, c.what);
+    }
+  }
+
   void the_labels_delimiter_decides_how_records_are_read() {
     Suite suite;
     Label label;
@@ -85,8 +122,8 @@ class JobprintRunTest : public QObject {
     QCOMPARE(with_comma, suite.lbl_print({"comma.lei", "aa.txt", "--out", "lbl.dat"}));
 
     // …while the ";" label takes the whole line for its first value and
-    // finds no print quantity: nothing is printed for it.
-    QCOMPARE(suite.jobprint({"sample.lei", "aa.txt"}, "semicolon.dat"), std::optional(JobOutcome::kCompleted));
+    // finds no print quantity: nothing is printed for it, and the job says so.
+    QCOMPARE(suite.jobprint({"sample.lei", "aa.txt"}, "semicolon.dat"), std::optional(JobOutcome::kRecordsRefused));
     QVERIFY(uitest::read_file(suite.path / "semicolon.dat").find("Bolts") == std::string::npos);
   }
 
