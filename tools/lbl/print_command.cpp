@@ -81,6 +81,9 @@ class TerminalProgress : public JobObserver {
 }  // namespace
 
 int print_command(const Args& args, const std::filesystem::path& default_suite) {
+  // From the start: a signal while the records are read stops the job before
+  // its first label.
+  stop_on_signals();
   std::optional<CommandLine> line = CommandLine::parse(args, {"suite", "out", "port", "printer", "now"});
   if (!line || line->positional.size() != 2) return usage("print");
   const std::filesystem::path suite = line->suite(default_suite);
@@ -143,7 +146,6 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
     label.header.port = request.port;
   }
 
-  stop_on_signals();
   TerminalProgress progress(records->size());
   PrintSessionOptions options;
   std::error_code ec;

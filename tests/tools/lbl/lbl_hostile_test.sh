@@ -80,7 +80,20 @@ expect_stop() {  # name, signal, expected status, output, then what lbl writes t
   local name=$1 signal=$2 status=$3 out=$4
   "$lbl" print "$work/label.lei" "$work/many.txt" --out "$out" --suite "$suite" 2>"$work/stop.err" &
   local pid=$!
+  # Once lbl handles the signal (SIGINT is bit 1 of SigCgt), and a moment later
+  # for the job to be under way; a slow start (sanitizers) only waits longer.
+  local tries=0
+  while ((tries < 200)) && ! (($(printf '%d' "0x$(awk '/^SigCgt/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)") & 2)); do
+    sleep 0.1
+    tries=$((tries + 1))
+  done
   sleep 1
+  # A file output: until labels have gone out.
+  tries=0
+  while [[ ! -p $out && ! -s $out ]] && ((tries < 200)); do
+    sleep 0.1
+    tries=$((tries + 1))
+  done
   kill "-$signal" "$pid"
   local waited=0
   while kill -0 "$pid" 2>/dev/null && ((waited < 100)); do sleep 0.1; waited=$((waited + 1)); done
