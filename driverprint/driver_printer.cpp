@@ -14,14 +14,15 @@ namespace lbl {
 
 namespace {
 
-class PrinterPages final : public DriverPageTarget {
+// The pages of a printer or a PDF writer.
+class DevicePages final : public DriverPageTarget {
  public:
-  PrinterPages(QPrinter& printer, QPainter& painter) : printer_(printer), painter_(painter) {}
+  DevicePages(QPagedPaintDevice& device, QPainter& painter) : device_(device), painter_(painter) {}
   QPainter& painter() override { return painter_; }
-  bool new_page() override { return printer_.newPage(); }
+  bool new_page() override { return device_.newPage(); }
 
  private:
-  QPrinter& printer_;
+  QPagedPaintDevice& device_;
   QPainter& painter_;
 };
 
@@ -37,17 +38,6 @@ bool wait_until_printer_idle(const QString& printer, const std::function<bool()>
 }
 
 namespace {
-
-class PdfPages final : public DriverPageTarget {
- public:
-  PdfPages(QPdfWriter& writer, QPainter& painter) : writer_(writer), painter_(painter) {}
-  QPainter& painter() override { return painter_; }
-  bool new_page() override { return writer_.newPage(); }
-
- private:
-  QPdfWriter& writer_;
-  QPainter& painter_;
-};
 
 // PDF output: the pages are drawn into memory and then saved as the file,
 // so that a full disk or a file that cannot be written is reported.
@@ -68,7 +58,7 @@ DriverPrintOutcome print_to_pdf(const DriverPageJob& job, const DriverPageHooks&
                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
   QPainter painter;
   if (!painter.begin(&writer)) return outcome;
-  PdfPages pages(writer, painter);
+  DevicePages pages(writer, painter);
   outcome.pages = run_driver_pages(pages, job, hooks);
   painter.end();
   Status saved = save_file(QFile::encodeName(settings.pdf_file).toStdString(),
@@ -107,7 +97,7 @@ DriverPrintOutcome print_through_driver(const DriverPageJob& job, const DriverPa
   QPainter painter;
   if (!painter.begin(&printer)) return outcome;
   outcome.opened = true;
-  PrinterPages pages(printer, painter);
+  DevicePages pages(printer, painter);
   outcome.pages = run_driver_pages(pages, job, hooks);
   painter.end();
   return outcome;
