@@ -23,10 +23,12 @@ namespace lbl::tool {
 namespace {}  // namespace
 
 int compose_command(const Args& args, const std::filesystem::path& default_suite) {
-  std::optional<CommandLine> line = CommandLine::parse(args, {"suite", "now"});
-  if (!line || line->positional.size() != 2) return usage("compose");
-  const std::optional<LocalTime> now = line->now();
-  if (!now) return usage("compose");
+  std::string problem;
+  std::optional<CommandLine> line = CommandLine::parse(args, {"suite", "now"}, &problem);
+  if (!line) return usage("compose", problem);
+  if (line->positional.size() != 2) return usage("compose", "compose takes a LABEL and its RECORDS");
+  const std::optional<LocalTime> now = line->now(&problem);
+  if (!now) return usage("compose", problem);
   const std::filesystem::path suite = line->suite(default_suite);
   const std::vector<std::string>& paths = line->positional;
 

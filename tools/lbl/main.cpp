@@ -45,7 +45,18 @@ int main(int argc, char** argv) {
   // A pipe whose reader went away is a write failure the job reports, not a
   // signal that ends the program.
   std::signal(SIGPIPE, SIG_IGN);
-  const Command* command = argc > 1 ? find_command(argv[1]) : nullptr;
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  if (first == "--version") {
+    std::printf("lbl %s\n", LABELSUITE_VERSION);
+    return 0;
+  }
+  const Command* command = find_command(first);
+  // Help goes to standard output and is no error.
+  if (first == "help" || first == "--help" || first == "-h" ||
+      (command && lbl::tool::asks_for_help(lbl::tool::Args(argv + 2, argv + argc)))) {
+    std::printf("usage: %s\n", lbl::tool::usage_text(command ? command->name : "").c_str());
+    return 0;
+  }
   // Rendering draws text and needs a GUI application (printing renders what
   // the printer cannot draw); without a display it runs on the offscreen
   // platform.
@@ -61,7 +72,7 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<QCoreApplication> app =
       gui ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
-  if (!command) return lbl::tool::usage("");
+  if (!command) return lbl::tool::usage("", first.empty() ? "" : "unknown command " + std::string(first));
   const lbl::tool::Args args(argv + 2, argv + argc);
   return command->run(args, QCoreApplication::applicationDirPath().toStdString());
 }

@@ -19,16 +19,12 @@ constexpr Usage kUsages[] = {
      "[--now YYYY-MM-DDTHH:MM:SS] [--suite DIR]"},
     {"render", "lbl render LABEL [RECORDS] --png FILE [--record N] [--now YYYY-MM-DDTHH:MM:SS] [--suite DIR]"},
     {"config", "lbl config build SRC OUT | lbl config model-list SRC OUT | lbl config dump FILE"},
-    {"",
-     "lbl show LABEL [--suite DIR] | lbl compose LABEL RECORDS [--now YYYY-MM-DDTHH:MM:SS] [--suite DIR] | "
-     "lbl print LABEL RECORDS [--out FILE | --port COM1|COM2|LPT1|LPT2 | --printer QUEUE] [--now …] [--suite DIR] | "
-     "lbl render LABEL [RECORDS] --png FILE [--record N] [--now YYYY-MM-DDTHH:MM:SS] [--suite DIR] | "
-     "lbl config build SRC OUT | lbl config model-list SRC OUT | lbl config dump FILE"},
 };
 
 }  // namespace
 
-std::optional<CommandLine> CommandLine::parse(const Args& args, std::initializer_list<std::string_view> value_options) {
+std::optional<CommandLine> CommandLine::parse(const Args& args, std::initializer_list<std::string_view> value_options,
+                                              std::string* problem) {
   CommandLine line;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -39,7 +35,10 @@ std::optional<CommandLine> CommandLine::parse(const Args& args, std::initializer
     const std::string_view name = std::string_view(a).substr(2);
     bool known = false;
     for (std::string_view option : value_options) known = known || option == name;
-    if (!known || i + 1 >= args.size()) return std::nullopt;
+    if (!known || i + 1 >= args.size()) {
+      if (problem) *problem = known ? a + " needs a value" : "unknown option " + a;
+      return std::nullopt;
+    }
     line.values[std::string(name)] = args[++i];
   }
   return line;
@@ -55,22 +54,31 @@ std::filesystem::path CommandLine::suite(const std::filesystem::path& default_su
   return it == values.end() ? default_suite : std::filesystem::path(it->second);
 }
 
-std::optional<LocalTime> CommandLine::now() const {
+std::optional<LocalTime> CommandLine::now(std::string* problem) const {
   auto it = values.find("now");
   if (it == values.end()) return system_local_time();
-  return parse_iso_time(it->second);
+  std::optional<LocalTime> time = parse_iso_time(it->second);
+  if (!time && problem) *problem = "--now " + it->second + ": not a time of the form YYYY-MM-DDTHH:MM:SS";
+  return time;
 }
 
-std::string_view usage_text(std::string_view command) {
+std::string usage_text(std::string_view command) {
+  std::string text;
   for (const Usage& u : kUsages)
-    if (u.command == command) return u.text;
-  return kUsages[std::size(kUsages) - 1].text;
+    if (command.empty() || u.command == command) text += (text.empty() ? "" : "\n       ") + std::string(u.text);
+  return text.empty() ? usage_text({}) : text;
 }
 
-int usage(std::string_view command) {
-  const std::string_view text = usage_text(command);
-  std::fprintf(stderr, "usage: %.*s\n", static_cast<int>(text.size()), text.data());
+int usage(std::string_view command, const std::string& problem) {
+  if (!problem.empty()) std::fprintf(stderr, "lbl: %s\n", problem.c_str());
+  std::fprintf(stderr, "usage: %s\n", usage_text(command).c_str());
   return 2;
+}
+
+bool asks_for_help(const Args& args) {
+  for (const std::string& a : args)
+    if (a == "--help" || a == "-h") return true;
+  return false;
 }
 
 }  // namespace lbl::tool

@@ -84,15 +84,20 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   // From the start: a signal while the records are read stops the job before
   // its first label.
   stop_on_signals();
-  std::optional<CommandLine> line = CommandLine::parse(args, {"suite", "out", "port", "printer", "now"});
-  if (!line || line->positional.size() != 2) return usage("print");
+  std::string problem;
+  std::optional<CommandLine> line = CommandLine::parse(args, {"suite", "out", "port", "printer", "now"}, &problem);
+  if (!line) return usage("print", problem);
+  if (line->positional.size() != 2) return usage("print", "print takes a LABEL and its RECORDS");
   const std::filesystem::path suite = line->suite(default_suite);
   const std::vector<std::string>& paths = line->positional;
   const std::string out_file = line->value("out"), port = line->value("port"), printer = line->value("printer");
-  const std::optional<LocalTime> now = line->now();
+  const std::optional<LocalTime> now = line->now(&problem);
   const bool fixed_time = line->has("now");
-  if (!now || (!out_file.empty() + !port.empty() + !printer.empty()) > 1) return usage("print");
-  if (!port.empty() && port != "COM1" && port != "COM2" && port != "LPT1" && port != "LPT2") return usage("print");
+  if (!now) return usage("print", problem);
+  if ((!out_file.empty() + !port.empty() + !printer.empty()) > 1)
+    return usage("print", "--out, --port and --printer exclude each other");
+  if (!port.empty() && port != "COM1" && port != "COM2" && port != "LPT1" && port != "LPT2")
+    return usage("print", "--port " + port + ": not COM1, COM2, LPT1 or LPT2");
 
   LoadedLabel loaded;
   if (!load_label(paths[0], suite, loaded)) return 1;

@@ -37,21 +37,27 @@ struct RenderRequest {
   std::filesystem::path suite;
 };
 
-std::optional<RenderRequest> parse(const Args& args, const std::filesystem::path& default_suite) {
-  std::optional<CommandLine> line = CommandLine::parse(args, {"png", "suite", "now", "record"});
+// None when the arguments are not a render request; problem says why.
+std::optional<RenderRequest> parse(const Args& args, const std::filesystem::path& default_suite, std::string& problem) {
+  std::optional<CommandLine> line = CommandLine::parse(args, {"png", "suite", "now", "record"}, &problem);
   if (!line) return std::nullopt;
   const std::vector<std::string>& positional = line->positional;
   RenderRequest r;
   r.suite = line->suite(default_suite);
   r.png_path = line->value("png");
-  std::optional<LocalTime> now = line->now();
+  std::optional<LocalTime> now = line->now(&problem);
   if (!now) return std::nullopt;
   r.now = *now;
   if (line->has("record")) {
     r.record = parse_int(line->value("record"));
-    if (r.record < 1) return std::nullopt;
+    if (r.record < 1) {
+      problem = "--record " + line->value("record") + ": records count from 1";
+      return std::nullopt;
+    }
   }
-  if (positional.empty() || positional.size() > 2 || r.png_path.empty()) return std::nullopt;
+  if (r.png_path.empty()) problem = "render needs --png FILE";
+  if (positional.empty() || positional.size() > 2) problem = "render takes a LABEL and, optionally, its RECORDS";
+  if (!problem.empty()) return std::nullopt;
   r.label_path = positional[0];
   if (positional.size() == 2) r.records_path = positional[1];
   return r;
@@ -112,8 +118,9 @@ void expand_pdf417_templates(Label& label, const std::filesystem::path& suite, c
 }  // namespace
 
 int render_command(const Args& args, const std::filesystem::path& default_suite) {
-  std::optional<RenderRequest> request = parse(args, default_suite);
-  if (!request) return usage("render");
+  std::string problem;
+  std::optional<RenderRequest> request = parse(args, default_suite, problem);
+  if (!request) return usage("render", problem);
 
   LoadedLabel loaded;
   if (!load_label(request->label_path, request->suite, loaded)) return 1;

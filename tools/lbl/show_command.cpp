@@ -114,8 +114,10 @@ void write_object(JsonWriter& json, const LabelObject& o) {
 }  // namespace
 
 int show_command(const Args& args, const std::filesystem::path& default_suite) {
-  std::optional<CommandLine> line = CommandLine::parse(args, {"suite"});
-  if (!line || line->positional.size() != 1) return usage("show");
+  std::string problem;
+  std::optional<CommandLine> line = CommandLine::parse(args, {"suite"}, &problem);
+  if (!line) return usage("show", problem);
+  if (line->positional.size() != 1) return usage("show", "show takes one LABEL");
   const std::filesystem::path suite = line->suite(default_suite);
   const std::string& label_path = line->positional[0];
 

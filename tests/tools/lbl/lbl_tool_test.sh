@@ -11,6 +11,34 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 "$lbl" >/dev/null 2>&1; check "no arguments is a usage error" 2 $?
+
+# Arguments: status, and the text that must appear (help on standard output,
+# problems on standard error).
+# name | expected status | stream | fragment | arguments (tab separated)
+arg_cases=(
+  "help|0|out|usage: lbl show LABEL|--help"
+  "help as a command|0|out|lbl config dump FILE|help"
+  "help of one command|0|out|usage: lbl print LABEL RECORDS|print	--help"
+  "version|0|out|lbl 0.|--version"
+  "unknown command|2|err|lbl: unknown command frobnicate|frobnicate"
+  "unknown option|2|err|lbl: unknown option --bogus|print	a.lei	b.txt	--bogus	x"
+  "option without its value|2|err|lbl: --out needs a value|print	a.lei	b.txt	--out"
+  "record 0|2|err|--record 0: records count from 1|render	a.lei	--png	x.png	--record	0"
+  "a port that is none|2|err|--port COM3: not COM1, COM2, LPT1 or LPT2|print	a.lei	b.txt	--port	COM3"
+  "a malformed time|2|err|--now yesterday: not a time|compose	a.lei	b.txt	--now	yesterday"
+  "outputs that exclude each other|2|err|exclude each other|print	a.lei	b.txt	--out	x	--port	COM1"
+)
+for row in "${arg_cases[@]}"; do
+  IFS='|' read -r name status stream fragment argline <<<"$row"
+  IFS=$'\t' read -r -a lbl_args <<<"$argline"
+  "$lbl" "${lbl_args[@]}" >"$work/args.out" 2>"$work/args.err"
+  actual=$?
+  text=$(cat "$work/args.$stream")
+  if [[ $actual == "$status" && $text == *"$fragment"* ]]; then passes=$((passes + 1)); else
+    echo "FAIL: $name (expected $status and [$fragment] on std$stream, got $actual: $text)"
+    failures=$((failures + 1))
+  fi
+done
 "$lbl" show >/dev/null 2>&1; check "show without a label is a usage error" 2 $?
 
 out=$("$lbl" show "$suite/sample.lei" --suite "$suite"); check "show reads the sample" 0 $?
