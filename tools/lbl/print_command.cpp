@@ -206,7 +206,11 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
     std::fprintf(stderr, "lbl: %s\n", failure->c_str());
     return 1;
   }
-  return runner.completed() ? 0 : 1;
+  if (!runner.completed()) return 1;
+  // What happened, on standard error so that pipes stay clean.
+  std::fprintf(stderr, "lbl: %d record(s), %lld label(s) sent to %s\n", runner.records_sent(), runner.labels_sent(),
+               destination.c_str());
+  return 0;
 }
 
 }  // namespace lbl::tool

@@ -28,6 +28,11 @@ arg_cases=(
   "a malformed time|2|err|--now yesterday: not a time|compose	a.lei	b.txt	--now	yesterday"
   "outputs that exclude each other|2|err|exclude each other|print	a.lei	b.txt	--out	x	--port	COM1"
 )
+# A job that went out says what it sent and where.
+"$lbl" print "$suite/sample.lei" "$suite/sample.txt" --out "$work/summary.dat" --suite "$suite" 2>"$work/summary.err"
+check "the sample prints" 0 $?
+check "the summary" "lbl: 3 record(s), 6 label(s) sent to $work/summary.dat" "$(cat "$work/summary.err")"
+
 for row in "${arg_cases[@]}"; do
   IFS='|' read -r name status stream fragment argline <<<"$row"
   IFS=$'\t' read -r -a lbl_args <<<"$argline"
