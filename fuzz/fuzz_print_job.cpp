@@ -10,12 +10,11 @@
 #include <string_view>
 
 #include "config/config_source.h"
-#include "job/job_runner.h"
+#include "job/print_session.h"
 #include "languages/language_registry.h"
 #include "model/label_file.h"
 #include "rasterlib/render/engine_renderer.h"
 #include "records/record_lines.h"
-#include "values/print_mode.h"
 
 namespace {
 
@@ -59,7 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view records_text = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 3);
 
   static auto label = std::make_unique<lbl::Label>();
-  if (lbl::parse_label_text(label_text, [&](std::string_view) { return type; }, *label) != lbl::kLabelRead) return 0;
+  if (lbl::parse_label_text(
+          label_text, [&](std::string_view) { return type; }, *label) != lbl::kLabelRead)
+    return 0;
   // Small sheets and quantities keep every input quick; the numbers the
   // reader lets through are what matters.
   label->layout[lbl::SheetLayout::kAcross] %= 4;
@@ -75,15 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int port = lbl::kPortFile;  // status queries of ports are the simulated printer's tests
     label->header.port = port;
     lbl::BufferSink out;
-    lbl::JobSettings settings;
-    settings.print_mode = lbl::decide_print_mode(label->objects, label->count, shipped_config(), type);
-    settings.program_directory = directory;
-    settings.clock = lbl::fixed_clock(lbl::LocalTime{});
+    lbl::PrintSessionOptions options;
+    options.program_directory = directory;
+    options.clock = lbl::fixed_clock(lbl::LocalTime{});
     lbl::raster::RenderContext render;
     render.directory = directory;
     render.printer_type = type;
-    lbl::JobRunner runner(*label, shipped_config(), records, out, lbl::raster::engine_object_renderer(render),
-                          settings);
+    lbl::PrintSession session(*label, shipped_config(), std::make_unique<lbl::ListRecordSource>(records), out,
+                              lbl::PrintBackends{lbl::raster::engine_object_renderer(render), {}}, std::move(options));
+    lbl::JobRunner& runner = session.runner();
     runner.start();
     runner.run();
     runner.finish();

@@ -8,32 +8,17 @@
 #include <cstring>
 #include <random>
 
+#include "base/unique_fd.h"
+
 namespace lbl {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  // Closes now and says whether the close went well (a full disk may only
-  // show here).
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
+// Closes now and says whether the close went well (a full disk may only show
+// here).
+bool close_reporting(UniqueFd& fd) { return ::close(fd.release()) == 0; }
 
 Failure system_failure(const fs::path& path) { return Failure{0, path.string(), std::strerror(errno)}; }
 
@@ -53,10 +38,24 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
+// The place a save writes: the file a symbolic link names (resolved through
+// every link), else the path itself.
+fs::path save_target(const fs::path& path) {
+  std::error_code ec;
+  fs::path target = path;
+  // Follow links one at a time, relative links from the link's directory.
+  for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
+    fs::path next = fs::read_symlink(target, ec);
+    if (ec) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target;
+}
+
 }  // namespace
 
 Result<std::string> read_file(const fs::path& path, std::size_t max_bytes) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return system_failure(path);
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return system_failure(path);
@@ -82,18 +81,6 @@ Result<std::string> read_file(const fs::path& path, std::size_t max_bytes) {
   return bytes;
 }
 
-fs::path save_target(const fs::path& path) {
-  std::error_code ec;
-  fs::path target = path;
-  // Follow links one at a time, relative links from the link's directory.
-  for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
-    fs::path next = fs::read_symlink(target, ec);
-    if (ec) break;
-    target = next.is_absolute() ? next : target.parent_path() / next;
-  }
-  return target;
-}
-
 Status save_file(const fs::path& path, std::string_view bytes) {
   const fs::path target = save_target(path);
   struct stat st {};
@@ -104,20 +91,20 @@ Status save_file(const fs::path& path, std::string_view bytes) {
   }
   if (exists && !S_ISREG(st.st_mode)) {
     // A device or a pipe: written in place, never replaced.
-    Fd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
+    UniqueFd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0 && errno == ENXIO) return Failure{0, target.string(), "nothing reads this pipe"};
     if (fd.get() < 0) return system_failure(target);
     ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
-    if (!write_all(fd.get(), bytes) || !fd.close()) return system_failure(target);
+    if (!write_all(fd.get(), bytes) || !close_reporting(fd)) return system_failure(target);
     return done();
   }
   // A regular file or a new one: a temporary file beside it, renamed over it.
   std::random_device random;
   const fs::path temporary =
       target.parent_path() / (".~" + target.filename().string() + "." + std::to_string(random()) + ".tmp");
-  Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? (st.st_mode & 07777) : 0666));
+  UniqueFd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? (st.st_mode & 07777) : 0666));
   if (fd.get() < 0) return system_failure(target);
-  if (!write_all(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.close()) {
+  if (!write_all(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !close_reporting(fd)) {
     Failure failure = system_failure(target);
     ::unlink(temporary.c_str());
     return failure;

@@ -26,10 +26,6 @@ Result<std::string> read_file(const std::filesystem::path& path,
 // with the operating system's reason.
 Status save_file(const std::filesystem::path& path, std::string_view bytes);
 
-// The place a save writes: the file a symbolic link names (resolved through
-// every link), else the path itself.
-std::filesystem::path save_target(const std::filesystem::path& path);
-
 // Whether two paths name the same file (device and inode); false when either
 // does not exist.
 bool same_file(const std::filesystem::path& a, const std::filesystem::path& b);

@@ -92,7 +92,6 @@ class JobRunner {
   bool running() const { return running_; }
   int records_sent() const { return records_sent_; }
   const LanguageTraits& language() const { return language_; }
-  int print_mode() const { return mode_; }
   // The job's copy of the label: the last record's values, the serial
   // numbers advanced by what was printed.
   const Label& label() const { return label_; }

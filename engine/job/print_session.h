@@ -50,7 +50,6 @@ class PrintSession {
                JobObserver* observer = nullptr);
 
   JobRunner& runner() { return *runner_; }
-  const LanguageTraits& language() const { return runner_->language(); }
 
  private:
   std::unique_ptr<JobRunner> runner_;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "output/channel_device.h"
-#include "output/unique_fd.h"
+#include "base/unique_fd.h"
 
 namespace lbl {
 

@@ -11,7 +11,7 @@
 #include "output/fd_device.h"
 #include "output/port_io.h"
 #include "output/ppdev_port.h"
-#include "output/unique_fd.h"
+#include "base/unique_fd.h"
 
 namespace lbl {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "base/result.h"
-#include "output/unique_fd.h"
+#include "base/unique_fd.h"
 
 namespace lbl {
 
