@@ -23,6 +23,9 @@ JobRunner::JobRunner(const Label& label, const KeyedRecordFile& config, std::uni
       language_(printer_type_language(config, label.header.printer_type)) {
   generator_ = language_.make_generator();
   mode_ = settings_.print_mode;
+  // Whatever mode a caller decided, a printer without counters of its own
+  // (or the printer driver, which prints pictures) gets every value counted.
+  if (mode_ == kPrinterCounts && !language_.has_printer_counters) mode_ = kProgramCounts;
   inputs_ = input_list(label_.objects, label_.count);
   geometry_ = set_up_job(config_, label_.header, label_.layout, settings_.program_directory);
   geometry_.line_end = language_.line_end(label_.header.port);
@@ -124,8 +127,6 @@ void JobRunner::compose_and_send_first_pass() {
     return;
   }
   store_record_values(label_.objects, inputs_, record.values);
-  // The driver prints every page as a picture: the program counts.
-  if (language_.prints_through_driver && mode_ > 0) mode_ = kProgramCounts;
   context_->print_mode = mode_;
   plan_ = plan_passes(record, mode_);
   passes_done_ = 0;

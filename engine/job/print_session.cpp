@@ -11,7 +11,7 @@ const LanguageTraits& label_language(const Label& label, const KeyedRecordFile& 
 
 int label_print_mode(const Label& label, const KeyedRecordFile& config) {
   int decided = decide_print_mode(label.objects, label.count, config, label.header.printer_type);
-  return job_print_mode(decided, label.header, label_language(label, config).prints_through_driver);
+  return job_print_mode(decided, label.header, label_language(label, config).has_printer_counters);
 }
 
 PrintSession::PrintSession(const Label& label, const KeyedRecordFile& config, std::unique_ptr<RecordSource> records,

@@ -18,25 +18,25 @@ std::unique_ptr<Generator> create() {
 using enum DataFileCoding;
 
 // code, name, generator, line end on ports, status query, status holds the
-// job, abort text, through the driver, data file coding. Languages without a
+// job, abort text, printer counters, through the driver, data file coding. Languages without a
 // generator yet keep the traits the job runner already honours for them.
 constexpr std::array kLanguages{
-    LanguageTraits{0, "parenthesised", nullptr, "\r\n", true, true, "", false, kUnchanged},
-    LanguageTraits{1, "DPL", nullptr, "\r\n", true, true, "", false, kUnchanged},
-    LanguageTraits{2, "printer driver", nullptr, "", false, true, "", true, kUnchanged},
-    LanguageTraits{3, "IPL", nullptr, "", true, true, "", false, kUnchanged},
-    LanguageTraits{4, "EPL", nullptr, "\n", true, true, "", false, kUnchanged},
-    LanguageTraits{5, "semicolon", nullptr, "", true, true, "", false, kUnchanged},
-    LanguageTraits{6, "SBPL", nullptr, "", false, true, "", false, kUnchanged},
-    LanguageTraits{7, "TPCL", nullptr, "", true, true, "", false, kControlsEscaped},
-    LanguageTraits{8, "semicolon, second form", nullptr, "", true, true, "", false, kUnchanged},
-    LanguageTraits{9, "ZPL", create<ZplGenerator>, "", true, true, "", false, kLineBreaksEscaped},
-    LanguageTraits{10, "TSPL", create<TsplGenerator>, "\r\n", true, true, "", false, kUnchanged},
-    LanguageTraits{11, "TPCL, second dialect", nullptr, "", false, true, "", false, kControlsEscaped},
-    LanguageTraits{12, "Easy Plug", nullptr, "", true, false, "#!P1", false, kUnchanged},
+    LanguageTraits{0, "parenthesised", nullptr, "\r\n", true, true, "", true, false, kUnchanged},
+    LanguageTraits{1, "DPL", nullptr, "\r\n", true, true, "", true, false, kUnchanged},
+    LanguageTraits{2, "printer driver", nullptr, "", false, true, "", false, true, kUnchanged},
+    LanguageTraits{3, "IPL", nullptr, "", true, true, "", true, false, kUnchanged},
+    LanguageTraits{4, "EPL", nullptr, "\n", true, true, "", false, false, kUnchanged},
+    LanguageTraits{5, "semicolon", nullptr, "", true, true, "", true, false, kUnchanged},
+    LanguageTraits{6, "SBPL", nullptr, "", false, true, "", true, false, kUnchanged},
+    LanguageTraits{7, "TPCL", nullptr, "", true, true, "", true, false, kControlsEscaped},
+    LanguageTraits{8, "semicolon, second form", nullptr, "", true, true, "", true, false, kUnchanged},
+    LanguageTraits{9, "ZPL", create<ZplGenerator>, "", true, true, "", true, false, kLineBreaksEscaped},
+    LanguageTraits{10, "TSPL", create<TsplGenerator>, "\r\n", true, true, "", true, false, kUnchanged},
+    LanguageTraits{11, "TPCL, second dialect", nullptr, "", false, true, "", true, false, kControlsEscaped},
+    LanguageTraits{12, "Easy Plug", nullptr, "", true, false, "#!P1", true, false, kUnchanged},
 };
 
-constexpr LanguageTraits kUnknownLanguage{-1, "unknown", nullptr, "", false, true, "", false, kUnchanged};
+constexpr LanguageTraits kUnknownLanguage{-1, "unknown", nullptr, "", false, true, "", false, false, kUnchanged};
 
 }  // namespace
 

@@ -280,7 +280,9 @@ Record GridRecordSource::take() {
 
 int grid_print_mode(const Label& label, const KeyedRecordFile& config) {
   int decided = decide_print_mode(label.objects, label.count, config, label.header.printer_type);
-  return job_print_mode(decided, label.header, false);
+  // The grid does not know the printer's language; the job runner lowers
+  // the mode for a printer without counters.
+  return job_print_mode(decided, label.header, true);
 }
 
 void RecordGrid::keep_printed_values(const Label& printed) { lbl::keep_printed_values(printed, label_); }

@@ -51,9 +51,8 @@ int decide_print_mode(const LabelObject* objects, int count, const std::filesyst
   return decide_print_mode(objects, count, *KeyedRecordFile::open(config_path), printer_type);
 }
 
-int job_print_mode(int decided, const LabelHeader& header, bool through_driver) {
-  if (decided == kPrinterCounts && header.reverse_page == 1) return kProgramCounts;
-  if (decided > 0 && through_driver) return kProgramCounts;
+int job_print_mode(int decided, const LabelHeader& header, bool printer_has_counters) {
+  if (decided == kPrinterCounts && (header.reverse_page == 1 || !printer_has_counters)) return kProgramCounts;
   return decided;
 }
 

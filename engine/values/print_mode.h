@@ -19,8 +19,9 @@ int decide_print_mode(const LabelObject* objects, int count, const KeyedRecordFi
 int decide_print_mode(const LabelObject* objects, int count, const std::filesystem::path& config_path,
                       int printer_type);
 
-// The record grid raises mode 1 to 2 for labels printed in reverse; the job
-// runner raises any serial mode to 2 for printing through the printer driver.
-int job_print_mode(int decided, const LabelHeader& header, bool through_driver);
+// Mode 1 becomes 2 for labels printed in reverse and for printers without
+// counters of their own (among them every printer driven through the
+// printer driver, where each page is a picture).
+int job_print_mode(int decided, const LabelHeader& header, bool printer_has_counters);
 
 }  // namespace lbl

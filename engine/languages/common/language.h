@@ -35,6 +35,9 @@ struct LanguageTraits {
   bool status_holds_job = true;
   // Sent when a job is aborted, also after the last record (none for most).
   std::string_view abort_text;
+  // The printer numbers serial values itself (print mode 1). A language
+  // without counters is always counted by the program, whatever "JP" says.
+  bool has_printer_counters = false;
   // No command language: pages are drawn through the printer driver.
   bool prints_through_driver = false;
   // How data files (the PDF417 data) are sent inside commands.

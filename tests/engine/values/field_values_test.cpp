@@ -214,10 +214,11 @@ TEST(PrintMode, DecidedByAlphabetsCodesAndKinds) {
 
   LabelHeader header{};
   header.reverse_page = 1;
-  EXPECT_EQ(job_print_mode(kPrinterCounts, header, false), kProgramCounts);
-  header.reverse_page = 0;
   EXPECT_EQ(job_print_mode(kPrinterCounts, header, true), kProgramCounts);
-  EXPECT_EQ(job_print_mode(kPrinterCounts, header, false), kPrinterCounts);
+  header.reverse_page = 0;
+  EXPECT_EQ(job_print_mode(kPrinterCounts, header, false), kProgramCounts) << "a printer without counters";
+  EXPECT_EQ(job_print_mode(kPrinterCounts, header, true), kPrinterCounts);
+  EXPECT_EQ(job_print_mode(kProgramCounts, header, true), kProgramCounts);
   EXPECT_EQ(printer_type_kind(config, 0), 10);
 }
 
