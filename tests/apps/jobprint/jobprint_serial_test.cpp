@@ -1,6 +1,7 @@
 // jobprint started from a suite directory prints a record file to the
 // simulated serial printer on COM1 (mapped by ports.ini), byte for byte as
-// lbl print does for the same job.
+// lbl print does for the same job, in every printer language with a
+// generator: one row per language.
 
 #include <QProcess>
 #include <QtTest>
@@ -15,9 +16,34 @@ using namespace lbl;
 
 namespace {
 
-std::string without_status_requests(std::string bytes) {
-  for (std::size_t at; (at = bytes.find("\x1B!?")) != std::string::npos;) bytes.erase(at, 3);
+// One printer language: the status protocol its printer answers (empty for
+// a language without a status query), the bytes of its status request, a
+// printer model of the language with its printer type, and what marks the
+// Windows-font text sent as a graphic.
+struct LanguageRow {
+  const char* name;
+  const char* protocol;
+  std::string request;
+  const char* model;
+  int printer_type;
+  const char* graphic_mark;
+};
+
+const LanguageRow kLanguages[] = {
+    {"TSPL", "tspl", "\x1B!?", "TSC TTP-244 PRO", 0, "BITMAP "},
+    {"ZPL", "zpl", "~HS", "ZEBRA GK420T", 2, "~DGR:LOGO"},
+};
+
+std::string without_status_requests(std::string bytes, const std::string& request) {
+  if (request.empty()) return bytes;
+  for (std::size_t at; (at = bytes.find(request)) != std::string::npos;) bytes.erase(at, request.size());
   return bytes;
+}
+
+const LanguageRow& row_named(const QString& name) {
+  for (const LanguageRow& row : kLanguages)
+    if (name == row.name) return row;
+  return kLanguages[0];
 }
 
 }  // namespace
@@ -27,12 +53,26 @@ class JobprintSerialTest : public QObject {
 
   QTemporaryDir dir_;
   std::filesystem::path suite_;
+  Label label_;  // the job's label, written for each language's printer type
+
+  static void languages() {
+    QTest::addColumn<QString>("language");
+    for (const LanguageRow& row : kLanguages) QTest::newRow(row.name) << QString(row.name);
+  }
+
+  bool write_label_for(const LanguageRow& language) {
+    Label label = label_;
+    label.header.printer_type = language.printer_type;
+    set_field(label.header.model, language.model);
+    return write_label_file(suite_ / "com1.lei", label.header, label.layout, label.objects, label.count);
+  }
 
   // Runs program in the suite directory with COM1 on a fresh simulated
   // printer; what the printer received.
-  std::optional<std::string> print_to_com1(const QString& program, const QStringList& args,
-                                           std::vector<test::PrinterCondition> script, int* requests = nullptr) {
-    test::SimulatedSerialPrinter printer(test::tspl_status_protocol());
+  std::optional<std::string> print_to_com1(const LanguageRow& language, const QString& program,
+                                           const QStringList& args, std::vector<test::PrinterCondition> script,
+                                           int* requests = nullptr) {
+    test::SimulatedSerialPrinter printer(test::status_protocol(language.protocol));
     std::string error;
     if (!printer.start(&error)) return std::nullopt;
     printer.set_script(std::move(script));
@@ -73,34 +113,45 @@ class JobprintSerialTest : public QObject {
     name.data_kind = static_cast<int>(DataKind::Fixed);
     name.x = 250, name.y = 200, name.width = 16, name.height = 32;
     set_field(name.font_name, "Arial");
-    QVERIFY(write_label_file(suite_ / "com1.lei", label.header, label.layout, label.objects, label.count));
+    label_ = label;
     // Records neither program has seen.
     uitest::write_file(suite_ / "unseen.txt",
                        "Reels of wire;RW-10-220;2;1;\r\nSpools of thread;ST-0042;1;1;\r\nBags of nails;BN-77;4;2;\r\n");
   }
 
+  void jobprint_sends_what_lbl_print_sends_data() { languages(); }
   void jobprint_sends_what_lbl_print_sends() {
+    QFETCH(QString, language);
+    const LanguageRow& row = row_named(language);
+    QVERIFY(write_label_for(row));
     int requests = 0;
     std::optional<std::string> jobprint =
-        print_to_com1(JOBPRINT, {"com1.lei", "unseen.txt"}, {test::PrinterCondition::Ready}, &requests);
+        print_to_com1(row, JOBPRINT, {"com1.lei", "unseen.txt"}, {test::PrinterCondition::Ready}, &requests);
     if (!jobprint) QSKIP("no pseudo-terminal for the simulated serial printer on this machine");
-    std::optional<std::string> lbl =
-        print_to_com1(LBL_TOOL, {"print", "com1.lei", "unseen.txt", "--suite", "."}, {test::PrinterCondition::Ready});
+    std::optional<std::string> lbl = print_to_com1(row, LBL_TOOL, {"print", "com1.lei", "unseen.txt", "--suite", "."},
+                                                   {test::PrinterCondition::Ready});
     QVERIFY(lbl.has_value());
     QVERIFY(jobprint->find("Bags of nails") != std::string::npos);
-    QVERIFY2(jobprint->find("BITMAP ") != std::string::npos, "the Windows-font text goes as a graphic");
-    QVERIFY2(requests > 0, "the printer was asked for its status between records");
+    QVERIFY2(jobprint->find(row.graphic_mark) != std::string::npos, "the Windows-font text goes as a graphic");
+    if (!row.request.empty()) QVERIFY2(requests > 0, "the printer was asked for its status between records");
     QCOMPARE(*jobprint, *lbl);
   }
 
+  // A status reply that holds the job, then one that releases it: nothing
+  // lost, nothing repeated.
+  void jobprint_waits_for_a_printer_out_of_paper_data() { languages(); }
   void jobprint_waits_for_a_printer_out_of_paper() {
-    std::optional<std::string> jobprint = print_to_com1(
-        JOBPRINT, {"com1.lei", "unseen.txt"}, {test::PrinterCondition::OutOfPaper, test::PrinterCondition::Ready});
+    QFETCH(QString, language);
+    const LanguageRow& row = row_named(language);
+    if (row.request.empty()) QSKIP("the language has no status query");
+    QVERIFY(write_label_for(row));
+    std::optional<std::string> jobprint = print_to_com1(row, JOBPRINT, {"com1.lei", "unseen.txt"},
+                                                        {test::PrinterCondition::OutOfPaper, test::PrinterCondition::Ready});
     if (!jobprint) QSKIP("no pseudo-terminal for the simulated serial printer on this machine");
-    std::optional<std::string> lbl =
-        print_to_com1(LBL_TOOL, {"print", "com1.lei", "unseen.txt", "--suite", "."}, {test::PrinterCondition::Ready});
+    std::optional<std::string> lbl = print_to_com1(row, LBL_TOOL, {"print", "com1.lei", "unseen.txt", "--suite", "."},
+                                                   {test::PrinterCondition::Ready});
     QVERIFY(lbl.has_value());
-    QCOMPARE(without_status_requests(*jobprint), without_status_requests(*lbl));
+    QCOMPARE(without_status_requests(*jobprint, row.request), without_status_requests(*lbl, row.request));
   }
 };
 
