@@ -120,6 +120,7 @@ void JobRunner::compose_and_send_first_pass() {
       found = true;
       break;
     }
+    observer_->record_passed_over(taken_, record.quantity);
   }
   if (!found) {
     last_record_done_ = true;

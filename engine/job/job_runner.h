@@ -34,6 +34,12 @@ class JobObserver {
     (void)record;
     (void)problem;
   }
+  // A well-formed record (counted from 1) whose quantity, 0 or less, asks
+  // for no labels: it is passed over.
+  virtual void record_passed_over(std::size_t record, int quantity) {
+    (void)record;
+    (void)quantity;
+  }
   // A record and the labels it sent, once its last pass is out.
   virtual void record_done(int record, int labels) {
     (void)record;

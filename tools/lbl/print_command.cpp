@@ -53,6 +53,12 @@ class TerminalProgress : public JobObserver {
     if (tty_) std::fputc('\n', stderr);
     std::fprintf(stderr, "lbl: record %zu: %s: not printed\n", record, problem.c_str());
   }
+  void record_passed_over(std::size_t record, int quantity) override {
+    if (tty_) std::fputc('\n', stderr);
+    std::fprintf(stderr, "lbl: record %zu: quantity %d asks for no labels: not printed\n", record, quantity);
+    ++passed_over_;
+  }
+  std::size_t passed_over() const { return passed_over_; }
   void printer_message(const std::string& message) override {
     if (!tty_ && !message.empty() && message != message_) std::fprintf(stderr, "printer: %s\n", message.c_str());
     message_ = message;
@@ -74,6 +80,7 @@ class TerminalProgress : public JobObserver {
   std::size_t records_;
   bool tty_;
   int done_ = 0;
+  std::size_t passed_over_ = 0;
   long long labels_ = 0;
   std::string message_;
 };
@@ -210,7 +217,8 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   // What happened, on standard error so that pipes stay clean.
   std::fprintf(stderr, "lbl: %d record(s), %lld label(s) sent to %s\n", runner.records_sent(), runner.labels_sent(),
                destination.c_str());
-  return 0;
+  // Records passed over were named as they came: the job was not printed whole.
+  return progress.passed_over() == 0 ? 0 : 1;
 }
 
 }  // namespace lbl::tool
