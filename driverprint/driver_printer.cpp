@@ -1,13 +1,10 @@
 #include "driverprint/driver_printer.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QThread>
 
-#include "base/file_io.h"
+#include "driverprint/pdf_job_document.h"
 #include "output/spooler_queues.h"
 
 namespace lbl {
@@ -39,30 +36,14 @@ bool wait_until_printer_idle(const QString& printer, const std::function<bool()>
 
 namespace {
 
-// PDF output: the pages are drawn into memory and then saved as the file,
-// so that a full disk or a file that cannot be written is reported.
+// PDF output: one record's pages in a document of their own.
 DriverPrintOutcome print_to_pdf(const DriverPageJob& job, const DriverPageHooks& hooks,
                                 const DriverPrinterSettings& settings) {
   DriverPrintOutcome outcome;
   outcome.printer_name = settings.pdf_file;
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&buffer);
-  writer.setResolution(driver_job_resolution(job));
-  writer.setTitle(settings.document_title);
-  // The page is the label (or the sheet) itself: no margins, no paper around
-  // it; the label's own offsets are the only ones.
-  const QSizeF sheet = driver_sheet_size_mm(job);
-  if (sheet.width() > 0 && sheet.height() > 0)
-    writer.setPageLayout(QPageLayout(QPageSize(sheet, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-  QPainter painter;
-  if (!painter.begin(&writer)) return outcome;
-  DevicePages pages(writer, painter);
-  outcome.pages = run_driver_pages(pages, job, hooks);
-  painter.end();
-  Status saved = save_file(QFile::encodeName(settings.pdf_file).toStdString(),
-                           std::string_view(buffer.data().constData(), static_cast<std::size_t>(buffer.data().size())));
+  PdfJobDocument document(settings.pdf_file, settings.document_title);
+  outcome.pages = document.append(job, hooks);
+  Status saved = document.save();
   if (!saved) {
     outcome.reason = QString::fromStdString(saved.failure().reason);
     return outcome;  // not opened: message 214 with the file, then the reason

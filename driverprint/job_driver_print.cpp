@@ -1,7 +1,5 @@
 #include "driverprint/job_driver_print.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <memory>
 
 #include "i18n/string_ids.h"
@@ -16,9 +14,9 @@
 
 namespace lbl {
 
-DriverPrint driver_print_for_job(const KeyedRecordFile& config, const DriverJobOptions& options) {
-  auto documents = std::make_shared<int>(0);
-  return [&config, options, documents](Label& label, int print_mode, int pages, int copies) {
+DriverPrint driver_print_for_job(const KeyedRecordFile& config, const DriverJobOptions& options,
+                                 std::shared_ptr<PdfJobDocument> document) {
+  return [&config, options, document](Label& label, int print_mode, int pages, int copies) {
     const int type = label.header.printer_type;
     DriverPageJob job;
     job.header = &label.header;
@@ -56,15 +54,10 @@ DriverPrint driver_print_for_job(const KeyedRecordFile& config, const DriverJobO
     };
     hooks.page_done = [keep_going = options.keep_going](int, int) { return !keep_going || keep_going(); };
 
+    // Into a PDF file every record's pages join the job's one document.
+    if (document) return document->append(job, hooks).pages == job.pages;
     DriverPrinterSettings settings = options.printer;
     settings.copies = copies;
-    // Every record is a document of its own: into a PDF file, the second and
-    // later ones go beside the first as NAME-2.pdf, NAME-3.pdf …
-    if (++*documents > 1 && !settings.pdf_file.isEmpty()) {
-      QFileInfo file(settings.pdf_file);
-      settings.pdf_file = file.dir().filePath(
-          QStringLiteral("%1-%2.%3").arg(file.completeBaseName()).arg(*documents).arg(file.suffix()));
-    }
     DriverPrintOutcome outcome = print_through_driver(job, hooks, settings, options.keep_going);
     if (!outcome.opened && options.failed_printer)
       *options.failed_printer =
@@ -86,7 +79,16 @@ PrintBackends suite_print_backends(const Label& label, const KeyedRecordFile& co
     driver.render = render;
     driver.keep_going = std::move(options.keep_going);
     driver.failed_printer = options.failed_printer;
-    backends.driver_print = driver_print_for_job(config, std::move(driver));
+    std::shared_ptr<PdfJobDocument> document;
+    if (!driver.printer.pdf_file.isEmpty())
+      document = std::make_shared<PdfJobDocument>(driver.printer.pdf_file, driver.printer.document_title);
+    Failure* failed = driver.failed_printer;
+    backends.driver_print = driver_print_for_job(config, std::move(driver), document);
+    if (document)
+      backends.end_driver_job = [document, failed] {
+        Status saved = document->save();
+        if (!saved && failed) *failed = Failure{kMsgChannelCannotOpen, document->file().toStdString(), saved.failure().reason};
+      };
   }
   return backends;
 }

@@ -1,5 +1,7 @@
 #include "job/job_runner.h"
 
+#include <utility>
+
 #include "languages/language_registry.h"
 #include "values/field_values.h"
 #include "values/print_mode.h"
@@ -87,6 +89,7 @@ void JobRunner::abort() {
 
 void JobRunner::finish() {
   if (generator_) generator_->end_job(*context_);
+  if (settings_.end_driver_job) std::exchange(settings_.end_driver_job, nullptr)();
 }
 
 void JobRunner::send_pass(bool repeat) {

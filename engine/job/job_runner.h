@@ -64,6 +64,7 @@ struct JobSettings {
   // Options of the program for the languages it prints.
   LanguageDialect dialect{};
   DriverPrint driver_print;  // for languages printed through the driver
+  std::function<void()> end_driver_job;  // called by finish()
 };
 
 class JobRunner {

@@ -30,6 +30,7 @@ const LanguageTraits& label_language(const Label& label, const KeyedRecordFile& 
 struct PrintBackends {
   ObjectRenderer render;
   DriverPrint driver_print;
+  std::function<void()> end_driver_job;  // once, when the job ends
 };
 
 struct PrintSessionOptions {

@@ -93,15 +93,14 @@ zpl_label() {  # name, code 128 data, readable text, serial, quantity
 check "print sends the sample job to a ZPL printer" 0 $?
 cmp -s "$work/zpl-expected.dat" "$work/zpl.dat"; check "the ZPL commands are the expected bytes" 0 $?
 
-# A printer type printed through the driver: one PDF document per record,
+# A printer type printed through the driver: one PDF document for the job,
 # one page per group of labels (serial numbers are counted by the program).
 sed 's/TSC TTP-244 PRO/WINDOWS DRIVER 203DPI/' "$suite/sample.lei" > "$work/driver.lei"
 "$lbl" print "$work/driver.lei" "$suite/sample.txt" --out "$work/driver.pdf" --suite "$suite" 2>/dev/null
-check "print through the driver into PDF files" 0 $?
+check "print through the driver into a PDF file" 0 $?
 pages() { grep -a -c '/Type /Page$' "$1" 2>/dev/null; }
-check "record 1: two pages" 2 "$(pages "$work/driver.pdf")"
-check "record 2: three pages" 3 "$(pages "$work/driver-2.pdf")"
-check "record 3: one page" 1 "$(pages "$work/driver-3.pdf")"
+check "the job's pages in one file: 2 + 3 + 1" 6 "$(pages "$work/driver.pdf")"
+[[ -e $work/driver-2.pdf ]]; check "no file per record" 1 $?
 
 echo "$passes passed, $failures failed"
 [[ $failures -eq 0 ]]
