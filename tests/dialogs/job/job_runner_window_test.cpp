@@ -133,7 +133,7 @@ class JobRunnerWindowTest : public QObject {
     QCOMPARE(job.opened, 0);
     QVERIFY(job.warnings.empty());
     QVERIFY(uitest::read_file((dir.path() + "/job.pdf").toStdString()).starts_with("%PDF"));
-    QVERIFY2(QFile::exists(dir.path() + "/job-2.pdf"), "the second record is a document of its own");
+    QVERIFY2(!QFile::exists(dir.path() + "/job-2.pdf"), "both records' pages are in the job's one document");
   }
 
   void a_driver_printer_that_cannot_start_shows_message_214() {
