@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -149,6 +150,12 @@ void LabelFormatDialog::build() {
   choice_edit_ = new QComboBox(values_->viewport());
   choice_edit_->setObjectName("ComboBox1");
   hide_editors();
+  // Rows as high as the editors that cover their value cells.
+  const int row_height = std::max({choice_edit_->sizeHint().height(), bounded_edit_->sizeHint().height(),
+                                   free_edit_->sizeHint().height()});
+  names_->verticalHeader()->setDefaultSectionSize(row_height);
+  values_->verticalHeader()->setDefaultSectionSize(row_height);
+  values_->viewport()->installEventFilter(this);
 
   hints_ = new HintToggle(this);
   hints_->setObjectName("StaticText4");
@@ -172,12 +179,18 @@ void LabelFormatDialog::build() {
   grids->setSpacing(0);
   grids->addWidget(names_, 3);
   grids->addWidget(values_, 2);
-  auto* right = new QVBoxLayout;
+  // The grid's place stays when a printer type has no commands.
+  grid_panel_ = new QWidget(this);
+  QSizePolicy keep_place = grid_panel_->sizePolicy();
+  keep_place.setRetainSizeWhenHidden(true);
+  grid_panel_->setSizePolicy(keep_place);
+  auto* right = new QVBoxLayout(grid_panel_);
+  right->setContentsMargins(0, 0, 0, 0);
   right->addWidget(grid_title_);
   right->addLayout(grids, 1);
   auto* columns = new QHBoxLayout;
   columns->addLayout(left);
-  columns->addLayout(right, 1);
+  columns->addWidget(grid_panel_, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(hints_);
   buttons->addStretch(1);
@@ -243,6 +256,12 @@ void LabelFormatDialog::edit_text_field(QLineEdit* edit, void (LabelFormatForm::
   });
 }
 
+bool LabelFormatDialog::eventFilter(QObject* watched, QEvent* event) {
+  // The editor follows its cell when the grid is laid out or resized.
+  if (watched == values_->viewport() && event->type() == QEvent::Resize) place_editor();
+  return QDialog::eventFilter(watched, event);
+}
+
 void LabelFormatDialog::set_texts() {
   model_label_->setText(strings_.text(kTextPrinterModel));
   basic_->setTitle(strings_.text(kTextBasicSettings));
@@ -302,9 +321,7 @@ void LabelFormatDialog::fill_grid() {
   hide_editors();
   editing_row_ = -1;
   const bool shown = form_->grid_shown();
-  grid_title_->setVisible(shown);
-  names_->setVisible(shown);
-  values_->setVisible(shown);
+  grid_panel_->setVisible(shown);
   if (!shown) return;
   filling_ = true;
   const int rows = form_->row_count();

@@ -49,6 +49,9 @@ class LabelFormatDialog : public QDialog {
  public slots:
   void done(int result) override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void build();
   void set_texts();
@@ -88,6 +91,7 @@ class LabelFormatDialog : public QDialog {
   QGroupBox* direction_group_;
   QButtonGroup* directions_;
   QCheckBox* inverse_;
+  QWidget* grid_panel_;
   QLabel* grid_title_;
   QTableWidget* names_;
   QTableWidget* values_;
