@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -142,7 +143,10 @@ void PrintSettingsDialog::build() {
   connect(delimiters_, &QComboBox::activated, this, [this](int index) { form_->choose_delimiter(index); });
   connect(blank_, &QCheckBox::toggled, this, [this](bool on) { form_->set_blank_label(on); });
   connect(printers_, &QComboBox::activated, this, [this](int) {
-    write_local_printer(directory_ / "LocalPrn.ini", printers_->currentText().toStdString());
+    const std::filesystem::path file = directory_ / "LocalPrn.ini";
+    if (!write_local_printer(file, printers_->currentText().toStdString()))
+      warn(this, strings_.text(kWarningTitle),
+           format_message(strings_.text(kMsgFileNotWritten), {QFile::decodeName(file.c_str())}));
   });
   connect(serial_, &QPushButton::clicked, this, &PrintSettingsDialog::open_serial_settings);
   connect(reset_, &QPushButton::clicked, this, &PrintSettingsDialog::reset_printer);
@@ -215,8 +219,14 @@ void PrintSettingsDialog::reset_printer() {
   const auto density =
       type >= 0 ? config_->values(type_section_first(type), type_section_last(type), "Density")
                 : std::vector<std::string>{};
-  send_printer_reset(*open.channel, printer_reset_writes(label_.header, density));
-  open.channel->close();
+  const bool sent = send_printer_reset(*open.channel, printer_reset_writes(label_.header, density));
+  const bool closed = open.channel->close();
+  // A stream that did not reach the printer is not passed over in silence.
+  if (!sent || !closed) {
+    const auto failure = open.channel->take_write_failure();
+    warn(this, strings_.text(kWarningTitle),
+         QString::fromStdString(failure ? *failure : open.name + ": the reset did not reach the printer"));
+  }
 }
 
 void PrintSettingsDialog::run_record_grid() {

@@ -1,6 +1,7 @@
 #include "dialogs/print/serial_settings_dialog.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,8 +15,9 @@ namespace lbl {
 SerialSettingsDialog::SerialSettingsDialog(SerialSettingsForm& form, int language_offset, QWidget* parent)
     : QDialog(parent), form_(form) {
   setObjectName("TForm12");
-  StringTable strings = StringTable::load("lblkit");
-  strings.set_offset(language_offset);
+  strings_ = StringTable::load("lblkit");
+  strings_.set_offset(language_offset);
+  const StringTable& strings = strings_;
   setWindowTitle(format_message(strings.text(kTextSerialCaption), {QString::fromStdString(form.port_name())}));
   auto* fields = new QFormLayout;
   const int labels[] = {kTextBaudRate, kTextParity, kTextDataBits, kTextStopBits};
@@ -48,7 +50,9 @@ SerialSettingsDialog::SerialSettingsDialog(SerialSettingsForm& form, int languag
 void SerialSettingsDialog::done(int result) {
   for (int i = 0; i < SerialSettingsForm::kListCount; ++i)
     form_.select(static_cast<SerialSettingsForm::List>(i), lists_[std::size_t(i)]->currentIndex());
-  form_.save();
+  if (!form_.save())
+    warn(this, strings_.text(kWarningTitle),
+         format_message(strings_.text(kMsgFileNotWritten), {QFile::decodeName(form_.file().c_str())}));
   QDialog::done(result);
 }
 

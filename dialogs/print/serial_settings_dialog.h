@@ -23,12 +23,14 @@ class SerialSettingsDialog : public QDialog {
   SerialSettingsDialog(SerialSettingsForm& form, int language_offset, QWidget* parent = nullptr);
 
   QComboBox* list(SerialSettingsForm::List which) const { return lists_[which]; }
+  WarningSink warn = warn_with_beep;
 
  public slots:
   void done(int result) override;
 
  private:
   SerialSettingsForm& form_;
+  StringTable strings_;
   std::array<QComboBox*, SerialSettingsForm::kListCount> lists_{};
 };
 

@@ -24,6 +24,7 @@ class SerialSettingsForm {
   // "COM1" or "COM2" for the caption.
   std::string port_name() const;
   const SerialSettings& settings() const { return settings_; }
+  const std::filesystem::path& file() const { return file_; }
   // Writes all 20 bytes, replacing the file; false when it cannot be written.
   bool save() const;
 

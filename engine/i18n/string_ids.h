@@ -133,6 +133,7 @@ enum StringId : int {
   kMsgOutOfRange = 474,        // value, lowest, highest
   kMsgTooManyModels = 475,     // the chosen models do not fit in the model list
   kMsgModelListNotWritten = 476,  // the model list cannot be written, with its path
+  kMsgFileNotWritten = 477,       // a settings file cannot be written, with its path
 
   // The print runners' start-up.
   kTextStartCaption = 398,     // "程式啟動中....."

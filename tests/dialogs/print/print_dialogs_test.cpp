@@ -126,6 +126,25 @@ class PrintDialogsTest : public QObject {
     QCOMPARE(warnings, QStringList{"Open Channel Error !!\n\n"});
   }
 
+  void a_reset_that_cannot_be_written_is_reported() {
+    struct RefusingChannel : JobChannel {
+      bool write_text(std::string_view) override { return false; }
+      bool write_byte(std::uint8_t) override { return false; }
+      bool close() override { return true; }
+      std::optional<std::string> take_write_failure() override { return "COM1: write time-out"; }
+    };
+    set_field(label_->header.model, "INTERMEC 3440");
+    label_->header.port = kPortCom1;
+    PrintSettingsDialog dialog(root_, "Print", *label_, 0);
+    QStringList warnings;
+    dialog.warn = [&](QWidget*, const QString&, const QString& text) { warnings << text; };
+    dialog.open_channel = [](const JobChannelRequest&) {
+      return JobChannelOpen{std::make_unique<RefusingChannel>(), "COM1"};
+    };
+    dialog.reset_printer();
+    QCOMPARE(warnings, QStringList{"COM1: write time-out"});
+  }
+
   void the_serial_settings_are_written_on_every_close() {
     label_->header.port = kPortCom2;
     PrintSettingsDialog dialog(root_, "Print", *label_, 0);
