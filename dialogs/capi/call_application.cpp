@@ -33,10 +33,12 @@ void arm_close_hook() {
   QObject::connect(timer, &QTimer::timeout, timer, [accept] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog || !dialog->isVisible()) return;
+    // Closing as the close box does: windows whose Escape only ends a panel
+    // close too.
     if (accept)
       dialog->accept();
     else
-      dialog->reject();
+      dialog->close();
   });
   timer->start(100);
 }

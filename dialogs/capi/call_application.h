@@ -27,7 +27,8 @@ class CallApplication {
 
 // For callers that cannot click (a C test program): with LBLKIT_CLOSE_DIALOG
 // set to "accept" or "reject", each modal dialog that opens during a call in
-// an application created here is accepted or rejected once it shows.
+// an application created here is accepted, or closed as by its close box,
+// once it shows.
 void arm_close_hook();
 
 }  // namespace lbl

@@ -127,6 +127,7 @@ void PrintSettingsDialog::build() {
   layout->addLayout(printer_row);
   layout->addStretch(1);
   layout->addLayout(buttons);
+  setMinimumWidth(std::max(sizeHint().width(), 440));
 
   setTabOrder(ports_->button(0), serial_);
   setTabOrder(serial_, reset_);

@@ -28,6 +28,7 @@ typedef unsigned char (*setform_fn)(const char*, const char*, void*, int);
 typedef void (*setprinter_fn)(const char*, int);
 typedef void (*sayright_fn)(int, unsigned char, unsigned char);
 typedef void (*getfontinfo_fn)(const char*);
+typedef void (*run_fn)(const char*, const char*, void*, int, void*, void*, void*, int);
 
 static int failures = 0;
 
@@ -118,6 +119,18 @@ int main(int argc, char** argv) {
   CHECK(system(command) == 0, "the suite's model list copied");
   setprinter(work, 400);
   CHECK(file_size(target) > 0 && file_size(target) % 80 == 0, "the picker rewrites the model list in whole records");
+
+  /* The print settings, closed at once, and the record grid of run_drive. */
+  run_fn run_menu = (run_fn)dlsym(library, "run_menu");
+  run_fn run_drive = (run_fn)dlsym(library, "run_drive");
+  int32_t layout[6] = {0, 0, 1, 0, 1, 0};
+  new_header(&h, "TSC TTP-244 PRO");
+  h.port = 2;
+  run_menu(work, "Print", NULL, 0, &h, layout, NULL, 0);
+  CHECK(h.port == 2 && strcmp(h.model, "TSC TTP-244 PRO") == 0, "run_menu returns with the header's print fields");
+  setenv("LBLKIT_CLOSE_DIALOG", "reject", 1);
+  run_drive(work, "Print", NULL, 500, &h, layout, NULL, 400);
+  CHECK(h.port == 2, "run_drive returns once its record grid window is closed");
 
   sayright(0, 1, 0);
   CHECK(1, "sayright returns once its box is closed");
