@@ -1,14 +1,27 @@
-#pragma once
-// The entry points of the dialog library lblkit, with C linkage, for the
-// designer and any other program that loads the library by name. Each call
-// creates its dialog, shows it modally, copies the outcome into the caller's
-// memory and destroys the dialog; nothing is kept between calls. The caller
-// must have created its QApplication.
-//
-// Texts (captions, filters) are Big5 byte strings; directory and file names
-// are in the file-name encoding of the system. Name buffers must hold
-// LBLKIT_NAME_BYTES bytes: a chosen name that does not fit is not written
-// and the call returns 0.
+#ifndef LBLKIT_H
+#define LBLKIT_H
+/* The entry points of the dialog library lblkit, with C linkage, for the
+ * designer and any other program that loads the library by name. Each call
+ * creates its dialog, shows it modally, copies the outcome into the caller's
+ * memory and destroys the dialog; nothing is kept between calls.
+ *
+ * A caller without a Qt application of its own (a C program, say) gets one
+ * for the duration of the call, on the display its environment names
+ * (DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM). A caller whose Qt
+ * application has no widgets (a QCoreApplication) cannot show dialogs: the
+ * calls then return 0 or do nothing.
+ *
+ * Texts (captions, filters) are Big5 byte strings; directory and file names
+ * are in the file-name encoding of the system. Name buffers must hold
+ * LBLKIT_NAME_BYTES bytes: a chosen name that does not fit is not written
+ * and the call returns 0.
+ *
+ * The records are the label model's, passed by pointer with their fixed
+ * layout (model/label_model.h): header = LabelHeader (348 bytes), layout =
+ * SheetLayout (24 bytes), objects = an array of LabelObject (444 bytes each,
+ * at most 200), fonts = the Windows font table of the rendering library.
+ * language is 0 (Traditional Chinese), 400 (English) or 800 (Simplified
+ * Chinese). */
 
 #define LBLKIT_NAME_BYTES 260
 
@@ -18,23 +31,54 @@
 #define LBLKIT_EXPORT __attribute__((visibility("default")))
 #endif
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
-// Open a file with preview. On 1: name = the chosen name, picture_kind = 0
-// BMP, 1 PCX, 2 ETO, or for other files the kind of the last picture
-// previewed during the call (0 when none).
+/* Open a file with preview. On 1: name = the chosen name, picture_kind = 0
+ * BMP, 1 PCX, 2 ETO, or for other files the kind of the last picture
+ * previewed during the call (0 when none). */
 LBLKIT_EXPORT unsigned char fileopen(const char* directory, char* name, int* picture_kind, const char* caption,
                                      const char* filter, int language);
 
-// Save under a name; the lists start in directory and the name box with the
-// name buffer's text. On 1 the buffer holds the full name.
+/* Save under a name; the lists start in directory and the name box with the
+ * name buffer's text. On 1 the buffer holds the full name. */
 LBLKIT_EXPORT unsigned char savefileas(const char* directory, const char* caption, char* name, const char* filter,
                                        int language);
 
-// Delete label files with their previews.
+/* Delete label files with their previews. */
 LBLKIT_EXPORT void filedelete(const char* directory, const char* caption, const char* filter, int language);
 
-// The about box.
+/* The about box. */
 LBLKIT_EXPORT void sayright(int language, unsigned char show_message, unsigned char show_logo);
 
-}  // extern "C"
+/* The label format dialog over the caller's LabelHeader. 1 when closed with
+ * OK. The header takes the dialog's contents on every close, also on cancel
+ * (pass a copy and keep it on 1 only); when the model list is empty or does
+ * not hold the header's model, the dialog says so, closes at once, returns 0
+ * and leaves the header as it was. */
+LBLKIT_EXPORT unsigned char setform(const char* directory, const char* caption, void* header, int language);
+
+/* The printer model picker: writes BP-PRINT.LST in directory on OK. */
+LBLKIT_EXPORT void setprinter(const char* directory, int language);
+
+/* The print settings dialog, then the record grid window and the print job.
+ * The header's port, field delimiter and blank-label flag are edited in
+ * place; the objects' values are kept as the record grid leaves them
+ * (serial numbers advanced by printing). count is taken as 0 to 200. fonts
+ * may be null: the jobs read the font list file of directory. */
+LBLKIT_EXPORT void run_menu(const char* directory, const char* caption, void* objects, int count, void* header,
+                            void* layout, void* fonts, int language);
+
+/* The record grid window with the print settings loaded but not shown. */
+LBLKIT_EXPORT void run_drive(const char* directory, const char* caption, void* objects, int count, void* header,
+                             void* layout, void* fonts, int language);
+
+/* Writes the font list file at path unless it exists. */
+LBLKIT_EXPORT void GetFontInfo(const char* path);
+
+#ifdef __cplusplus
+} /* extern "C" */
+#endif
+
+#endif /* LBLKIT_H */

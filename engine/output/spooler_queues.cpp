@@ -28,6 +28,32 @@ std::string default_spooler_queue() {
   return dest ? dest->name : std::string();
 }
 
+std::string spooler_printer_entry(std::string_view queue, std::string_view device_uri) {
+  std::string entry(queue);
+  if (!device_uri.empty()) entry += " on " + std::string(device_uri);
+  return entry;
+}
+
+std::vector<std::string> spooler_printer_entries() {
+  DestList list = all_destinations();
+  std::vector<std::string> entries;
+  const cups_dest_t* dests = list.get();
+  for (int i = 0; i < list.get_deleter().count; ++i) {
+    if (dests[i].instance) continue;  // instances share their queue's entry
+    const char* uri = cupsGetOption("device-uri", dests[i].num_options, dests[i].options);
+    entries.push_back(spooler_printer_entry(dests[i].name, uri ? uri : ""));
+  }
+  return entries;
+}
+
+std::string default_spooler_entry() {
+  DestList list = all_destinations();
+  const cups_dest_t* dest = find_destination(list, nullptr);
+  if (!dest) return {};
+  const char* uri = cupsGetOption("device-uri", dest->num_options, dest->options);
+  return spooler_printer_entry(dest->name, uri ? uri : "");
+}
+
 bool spooler_queue_printing(const std::string& queue) {
   DestList list = all_destinations();
   const cups_dest_t* dest = find_destination(list, queue.empty() ? nullptr : queue.c_str());

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lbl {
 
@@ -17,6 +18,14 @@ std::string spooler_queue_name(std::string_view entry);
 
 // The name of the default queue; empty when there is none or no spooler.
 std::string default_spooler_queue();
+
+// A printer list entry: "queue on device-uri" (the queue alone when the
+// spooler names no device).
+std::string spooler_printer_entry(std::string_view queue, std::string_view device_uri);
+// The system's printers as list entries, in the spooler's order.
+std::vector<std::string> spooler_printer_entries();
+// The default printer's entry; empty when there is none.
+std::string default_spooler_entry();
 
 // True while the queue is processing a job (printer-state 4).
 bool spooler_queue_printing(const std::string& queue);

@@ -4,6 +4,12 @@
 //   dialog_gallery runner LABEL N       the job runner window sending N copies of the label's record to /dev/null
 //   dialog_gallery grid LABEL RECORDS find|save|hints   … with its panel open or its hints on
 //   dialog_gallery open|fullview|saveas|delete|about
+//   dialog_gallery format [driver|hints]  the label format dialog over sample.lei (or its driver model)
+//   dialog_gallery picker                 the printer model picker
+//   dialog_gallery print [reset|lan]      the print settings over sample.lei (the reset model, LOCAL LAN)
+//   dialog_gallery serial                 the serial line settings of COM1
+// LBL_GALLERY_LANGUAGE=0|400|800 overrides the language; LBL_GALLERY_SHOT=FILE
+// saves a picture of the window once it shows and ends the program.
 // Not a test: a developer's tool for checking layouts and texts.
 
 #include <QApplication>
@@ -12,6 +18,9 @@
 #include <filesystem>
 
 #include <QPushButton>
+#include <QScreen>
+#include <cstdlib>
+
 #include "dialogs/common/about_box.h"
 #include "dialogs/common/hint_toggle.h"
 #include "dialogs/files/delete_files_dialog.h"
@@ -20,11 +29,39 @@
 #include "dialogs/files/save_as_dialog.h"
 #include "dialogs/grid/grid_print_jobs.h"
 #include "dialogs/grid/record_grid_window.h"
+#include "dialogs/label/label_format_dialog.h"
+#include "dialogs/label/model_picker_dialog.h"
+#include "dialogs/print/print_settings_dialog.h"
+#include "dialogs/print/serial_settings_dialog.h"
 #include "i18n/string_table.h"
 #include "model/label_file.h"
 #include "text/text_util.h"
 
 using namespace lbl;
+
+namespace {
+
+// With LBL_GALLERY_SHOT set: the window that shows is saved as a picture,
+// then every window closes and the program ends.
+void arrange_shot() {
+  const char* shot = std::getenv("LBL_GALLERY_SHOT");
+  if (!shot) return;
+  const QString file = QString::fromLocal8Bit(shot);
+  QTimer::singleShot(600, [file] {
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window) window = QApplication::activeWindow();
+    if (!window) {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible()) window = top;
+    }
+    if (window) window->grab().save(file);
+    QApplication::exit(0);
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible()) dialog->done(0);
+  });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -34,7 +71,9 @@ int main(int argc, char** argv) {
   }
   const std::string what = argv[1];
   const std::filesystem::path suite = std::filesystem::current_path();
-  const int language = language_offset(suite / "vardel.doc");
+  const char* language_override = std::getenv("LBL_GALLERY_LANGUAGE");
+  const int language = language_override ? std::atoi(language_override) : language_offset(suite / "vardel.doc");
+  arrange_shot();
   StringTable strings = StringTable::load("lblkit");
   strings.set_offset(language);
 
@@ -66,6 +105,39 @@ int main(int argc, char** argv) {
   if (what == "about") {
     AboutBox box(language, true, false);
     return box.exec();
+  }
+  const std::string extra1 = argc > 2 ? argv[2] : "";
+  if (what == "format") {
+    auto label = std::make_unique<Label>();
+    read_label_file(suite / "sample.lei", suite / "vardel.doc", suite / "BP-PRINT.LST", *label);
+    set_field(label->header.name, "sample");
+    if (extra1 == "driver") set_field(label->header.model, "WINDOWS DRIVER 203DPI");
+    LabelFormatDialog dialog(suite, QStringLiteral("sample.lei"), label->header, language);
+    if (extra1 == "hints") dialog.findChild<HintToggle*>()->set_hints_on(true);
+    return dialog.run();
+  }
+  if (what == "picker") {
+    ModelPickerDialog dialog(suite, language);
+    return dialog.exec();
+  }
+  if (what == "print") {
+    auto label = std::make_unique<Label>();
+    read_label_file(suite / "sample.lei", suite / "vardel.doc", suite / "BP-PRINT.LST", *label);
+    set_field(label->header.name, "sample.lei");
+    set_field(label->header.directory, suite.string());
+    if (extra1 == "reset") {
+      set_field(label->header.model, "INTERMEC 3440");
+      label->header.port = kPortCom1;
+    }
+    if (extra1 == "lan") label->header.port = kPortLocalLan;
+    PrintSettingsDialog dialog(suite, QStringLiteral("sample.lei"), *label, language);
+    return dialog.exec();
+  }
+  if (what == "serial") {
+    // A scratch file: the suite directory keeps its own settings.
+    SerialSettingsForm form(std::filesystem::temp_directory_path() / "gallery-com_port.set", 0);
+    SerialSettingsDialog dialog(form, language);
+    return dialog.exec();
   }
   if (argc < 4) return 2;
   auto label = std::make_unique<Label>();

@@ -1,0 +1,155 @@
+/* A C program without any Qt of its own that loads the dialog library by
+ * name and calls its entry points: the library must create an application
+ * for each call, show the dialog and return what the entry point promises.
+ * The dialogs are closed by the library's LBLKIT_CLOSE_DIALOG hook, which
+ * the test sets to "accept" or "reject" per call.
+ *
+ * Usage: lblkit_c_caller SUITE_DIR WORK_DIR */
+
+#include <dlfcn.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+
+/* The label header as the label model lays it out. */
+struct label_header {
+  int32_t printer_type;
+  float width, height, gap;
+  int32_t direction, port, delimiter, blank_label, reverse_page;
+  int32_t settings[30];
+  char directory[121];
+  char model[40];
+  char name[30];
+};
+
+typedef unsigned char (*setform_fn)(const char*, const char*, void*, int);
+typedef void (*setprinter_fn)(const char*, int);
+typedef void (*sayright_fn)(int, unsigned char, unsigned char);
+typedef void (*getfontinfo_fn)(const char*);
+typedef void (*run_fn)(const char*, const char*, void*, int, void*, void*, void*, int);
+
+static int failures = 0;
+
+#define CHECK(condition, what)                       \
+  do {                                               \
+    if (!(condition)) {                              \
+      fprintf(stderr, "FAILED: %s\n", what);         \
+      ++failures;                                    \
+    } else {                                         \
+      printf("ok: %s\n", what);                      \
+    }                                                \
+  } while (0)
+
+static void new_header(struct label_header* h, const char* model) {
+  memset(h, 0, sizeof *h);
+  h->width = 100.0f;
+  h->height = 60.0f;
+  h->gap = 3.0f;
+  h->port = 4;
+  strcpy(h->model, model);
+  strcpy(h->name, "shelf.lei");
+}
+
+static long file_size(const char* path) {
+  struct stat st;
+  return stat(path, &st) == 0 ? (long)st.st_size : -1;
+}
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    fprintf(stderr, "usage: lblkit_c_caller SUITE_DIR WORK_DIR\n");
+    return 2;
+  }
+  const char* suite = argv[1];
+  const char* work = argv[2];
+  void* library = dlopen("liblblkit.so", RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    fprintf(stderr, "dlopen: %s\n", dlerror());
+    return 1;
+  }
+  setform_fn setform = (setform_fn)dlsym(library, "setform");
+  setprinter_fn setprinter = (setprinter_fn)dlsym(library, "setprinter");
+  sayright_fn sayright = (sayright_fn)dlsym(library, "sayright");
+  getfontinfo_fn getfontinfo = (getfontinfo_fn)dlsym(library, "GetFontInfo");
+  CHECK(setform && setprinter && sayright && getfontinfo && dlsym(library, "run_menu") &&
+            dlsym(library, "run_drive") && dlsym(library, "fileopen") && dlsym(library, "savefileas") &&
+            dlsym(library, "filedelete"),
+        "every entry point is found by name");
+  if (failures) return 1;
+  if (sizeof(struct label_header) != 348) {
+    fprintf(stderr, "unexpected header size %zu\n", sizeof(struct label_header));
+    return 1;
+  }
+
+  struct label_header h;
+  setenv("LBLKIT_CLOSE_DIALOG", "accept", 1);
+  new_header(&h, "TSC TTP-244 PRO");
+  CHECK(setform(suite, "Label format", &h, 400) == 1, "setform closed with OK returns 1");
+  CHECK(h.printer_type == 0, "the model's printer type is set");
+  CHECK(strcmp(h.name, "shelf.lei") == 0 && h.width == 100.0f, "the header keeps its name and width");
+  CHECK(h.port == 4, "the port stays FILE");
+
+  setenv("LBLKIT_CLOSE_DIALOG", "reject", 1);
+  new_header(&h, "");
+  h.printer_type = 7;
+  CHECK(setform(suite, "Label format", &h, 0) == 0, "setform cancelled returns 0");
+  CHECK(strcmp(h.model, "TSC TTP-244 PRO") == 0 && h.printer_type == 0,
+        "a cancelled setform still leaves its edits (the first model) in the header");
+
+  setenv("LBLKIT_CLOSE_DIALOG", "accept", 1);
+  new_header(&h, "NO SUCH MODEL");
+  h.printer_type = 9;
+  CHECK(setform(suite, "Label format", &h, 800) == 0, "a model not in the list returns 0");
+  CHECK(h.printer_type == 9 && strcmp(h.model, "NO SUCH MODEL") == 0, "and leaves the header as it was");
+
+  /* The picker writes the model list into its directory on OK. */
+  char source[1024], target[1024], command[3200];
+  snprintf(source, sizeof source, "%s/vardel.doc", suite);
+  snprintf(target, sizeof target, "%s/vardel.doc", work);
+  snprintf(command, sizeof command, "cp '%s' '%s' && cp '%s/BP-PRINT.LST' '%s/BP-PRINT.LST'", source, target, suite,
+           work);
+  CHECK(system(command) == 0, "a working directory with the suite's configuration");
+  snprintf(target, sizeof target, "%s/BP-PRINT.LST", work);
+  remove(target);
+  setprinter(work, 0);
+  CHECK(file_size(target) == -1, "the picker writes nothing while no model is chosen");
+  snprintf(command, sizeof command, "cp '%s/BP-PRINT.LST' '%s'", suite, target);
+  CHECK(system(command) == 0, "the suite's model list copied");
+  setprinter(work, 400);
+  CHECK(file_size(target) > 0 && file_size(target) % 80 == 0, "the picker rewrites the model list in whole records");
+
+  /* The print settings, closed at once, and the record grid of run_drive. */
+  run_fn run_menu = (run_fn)dlsym(library, "run_menu");
+  run_fn run_drive = (run_fn)dlsym(library, "run_drive");
+  int32_t layout[6] = {0, 0, 1, 0, 1, 0};
+  new_header(&h, "TSC TTP-244 PRO");
+  h.port = 2;
+  run_menu(work, "Print", NULL, 0, &h, layout, NULL, 0);
+  CHECK(h.port == 2 && strcmp(h.model, "TSC TTP-244 PRO") == 0, "run_menu returns with the header's print fields");
+  setenv("LBLKIT_CLOSE_DIALOG", "reject", 1);
+  run_drive(work, "Print", NULL, 500, &h, layout, NULL, 400);
+  CHECK(h.port == 2, "run_drive returns once its record grid window is closed");
+
+  sayright(0, 1, 0);
+  CHECK(1, "sayright returns once its box is closed");
+
+  /* The font list is written once. */
+  char fonts[1024];
+  snprintf(fonts, sizeof fonts, "%s/myfont.fnt", work);
+  remove(fonts);
+  getfontinfo(fonts);
+  const long written = file_size(fonts);
+  CHECK(written > 0, "GetFontInfo writes the font list");
+  FILE* f = fopen(fonts, "w");
+  if (f) {
+    fputs("kept,0,3,0,0\n", f);
+    fclose(f);
+  }
+  getfontinfo(fonts);
+  CHECK(file_size(fonts) == 13, "an existing font list is never rewritten");
+
+  dlclose(library);
+  return failures ? 1 : 0;
+}
