@@ -45,8 +45,19 @@ int DplUnits::tenth_mm(int dots) {
 }
 
 void append_dpl_data(std::string& out, std::string_view value) {
-  for (char c : value)
-    if (static_cast<unsigned char>(c) >= 0x20) out += c;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const auto c = static_cast<unsigned char>(value[i]);
+    if (c >= 0x80) {
+      // A two-byte character passes whole; a lead byte without its trail
+      // byte would take the record's CR as one and is left out.
+      if (i + 1 < value.size() && static_cast<unsigned char>(value[i + 1]) >= 0x40) {
+        out += value[i];
+        out += value[++i];
+      }
+    } else if (c >= 0x20) {
+      out += value[i];
+    }
+  }
 }
 
 void append_dpl_counter(std::string& out, std::string_view serial_alphabet, int step, std::string_view line_end) {

@@ -44,7 +44,8 @@ class DplUnits {
 
 // Field data as the printer takes it up to the record's CR: control bytes
 // (below 0x20, where a two-byte Big5 character never has a byte) would end or
-// change the record and are left out.
+// change the record and are left out, and so is a lead byte without a trail
+// byte.
 void append_dpl_data(std::string& out, std::string_view value);
 
 // The counter record after a field the printer counts: "+" or "-" and the

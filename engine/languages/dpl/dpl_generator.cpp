@@ -118,7 +118,12 @@ bool DplGenerator::is_picture(const LabelObject& object) const {
     case ObjectKind::WindowsText:
     case ObjectKind::Picture:
     case ObjectKind::TextBlock: return true;
-    case ObjectKind::Barcode: return barcode_code(object) == '-';
+    case ObjectKind::Barcode:
+      // The printer reads "&A", "&B" and "&C" in Code 128 data as subset
+      // changes: a value with its own "&" is drawn by the program.
+      if ((object.font == 18 || object.font == 19) && field_text(object.value).find('&') != std::string_view::npos)
+        return true;
+      return barcode_code(object) == '-';
     default: return false;
   }
 }
@@ -246,7 +251,11 @@ void DplGenerator::emit_label(GeneratorContext& context) {
     dpl_turn(object, direction, g.pitch_across, g.pitch_down, picture);
     object.x += (label.layout[SheetLayout::kAcrossGap] + g.pitch_across) * column;
     object.y += (label.layout[SheetLayout::kDownGap] + g.pitch_down) * row;
-    const int step = (context.print_mode == 1 && object.serial_on) ? factor * object.serial_step : 0;
+    // Steps the counter record cannot carry are counted by the program (see
+    // sends_as_graphic); the product is bounded before it is narrowed.
+    const long long wide_step =
+        (context.print_mode == 1 && object.serial_on) ? static_cast<long long>(factor) * object.serial_step : 0;
+    const int step = static_cast<int>(std::clamp<long long>(wide_step, -kDplLargestCounterStep, kDplLargestCounterStep));
     switch (object.object_kind()) {
       case ObjectKind::PrinterText: send_text(context, object, value_, step); break;
       case ObjectKind::Pdf417:
@@ -296,11 +305,11 @@ void DplGenerator::send_text(GeneratorContext& context, LabelObject& object, con
 
 void DplGenerator::send_barcode(GeneratorContext& context, LabelObject& object, const std::string& value, int step,
                                 int graphic) {
-  char code = barcode_code(object);
-  if (code == '-') {
+  if (graphic >= 0) {  // a picture by the rule of both walks
     send_image(context, object, graphic);
     return;
   }
+  char code = barcode_code(object);
   const JobGeometry& g = context.geometry;
   const int type = object.font;
   const int r = quarter(object.rotation);

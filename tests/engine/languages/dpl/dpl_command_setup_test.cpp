@@ -54,6 +54,8 @@ TEST(DplCommandSetUp, TemplatesReadOneNumberAtMost) {
   EXPECT_EQ(dpl_format_setting("%c", 'K'), "K");
   EXPECT_EQ(dpl_format_setting("%-3d|", 7), "7  |");
   EXPECT_EQ(dpl_format_setting("%", 7), "%");
+  EXPECT_EQ(dpl_format_setting("%05c", 'K'), "    K") << "no flag printf leaves undefined for a character";
+  EXPECT_EQ(dpl_format_setting("%#x", 255), "0xff");
 }
 
 TEST(DplCommandSetUp, OrderText) {

@@ -295,7 +295,10 @@ TEST(Dpl, ControlBytesNeverEndARecord) {
   DplJob job;
   LabelObject& o = add(*job.label, 0, 10, 20, "A\rB\x02" "C\n\xA5\x5C");
   o.font = 0, o.width = 6, o.height = 7;
-  EXPECT_EQ(label_format(job), std::string(kBlankRecord) + "1011000" "0274" "0013" "ABC\xA5\x5C\r\n");
+  LabelObject& cut = add(*job.label, 0, 10, 20, "AB\xA5");  // a lead byte without its trail byte
+  cut.font = 0, cut.width = 6, cut.height = 7;
+  EXPECT_EQ(label_format(job), std::string(kBlankRecord) + "1011000" "0274" "0013" "ABC\xA5\x5C\r\n" +
+                                   "1011000" "0274" "0013" "AB\r\n");
 }
 
 TEST(Dpl, ThreeHundredDpi) {

@@ -114,6 +114,24 @@ TEST(DplGraphics, BothWalksDecideByTheSameBarcodeCode) {
                                "1Q420500149" "0050" "1234567890123456789" "0\r\n" + image("0236", "0125", 1));
 }
 
+TEST(DplGraphics, Code128WithItsOwnMarkerCharacterIsAPicture) {
+  // "&B" inside the data would switch the printer to subset B.
+  DplJob job;
+  test::DplFakeRenderer fake;
+  job.render = fake.renderer();
+  LabelObject& o = add(*job.label, 3, 40, 60, "R&B-1");
+  o.font = 18, o.height = 40, o.width = 4, o.narrow = 2;
+  auto c = job.context();
+  DplGenerator dpl;
+  EXPECT_TRUE(dpl.sends_as_graphic(c, o));
+  dpl.begin_job(c);
+  dpl.download_graphics(c);
+  EXPECT_EQ(job.out.bytes, clear_module() + download(0));
+  job.out.bytes.clear();
+  dpl.emit_label(c);
+  EXPECT_EQ(job.out.bytes, std::string(kBlankRecord) + image("0224", "0050", 0));
+}
+
 TEST(DplGraphics, PlacementByDirectionAndRotation) {
   // A 16 x 2 bitmap. Directions 1 and 3 turn the 399 x 239 label to 239 x
   // 399: rows count from 399.
