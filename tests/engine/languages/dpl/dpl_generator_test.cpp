@@ -214,6 +214,8 @@ TEST(Dpl, PrinterCounters) {
        "1011000" "0274" "0013" "001\r\n"},
       {"two across, serial per label: every position counts by 2", "(0-9)", 1, 2, 1,
        "1011000" "0274" "0013" "001\r\n+02\r\n" "1011000" "0274" "0512" "002\r\n+02\r\n"},
+      {"two across counting down, serial per label: minus and 02", "(0-9)", -1, 2, 1,
+       "1011000" "0274" "0013" "001\r\n-02\r\n" "1011000" "0274" "0512" "000\r\n-02\r\n"},
       {"two across, one value per sheet: counts by 1", "(0-9)", 1, 2, 0,
        "1011000" "0274" "0013" "001\r\n+01\r\n" "1011000" "0274" "0512" "001\r\n+01\r\n"},
   };
@@ -299,6 +301,16 @@ TEST(Dpl, ControlBytesNeverEndARecord) {
   cut.font = 0, cut.width = 6, cut.height = 7;
   EXPECT_EQ(label_format(job), std::string(kBlankRecord) + "1011000" "0274" "0013" "ABC\xA5\x5C\r\n" +
                                    "1011000" "0274" "0013" "AB\r\n");
+}
+
+TEST(Dpl, RowsAndColumnsInTenthsOfAMillimetre) {
+  DplUnits units(203);
+  EXPECT_EQ(units.four(380), 475) << "380 dots are 47.547 mm";
+  EXPECT_EQ(units.four(8), 10);
+  EXPECT_EQ(units.four(0), 0);
+  EXPECT_EQ(units.four(-20), 0) << "never a minus sign";
+  EXPECT_EQ(units.four(100000), 9999) << "never a fifth digit";
+  EXPECT_EQ(units.three(8000), 999);
 }
 
 TEST(Dpl, ThreeHundredDpi) {

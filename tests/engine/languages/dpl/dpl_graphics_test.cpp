@@ -114,6 +114,23 @@ TEST(DplGraphics, BothWalksDecideByTheSameBarcodeCode) {
                                "1Q420500149" "0050" "1234567890123456789" "0\r\n" + image("0236", "0125", 1));
 }
 
+TEST(DplGraphics, Pdf417IsRenderedFromItsDataFile) {
+  DplJob job;
+  test::DplFakeRenderer fake;
+  job.render = fake.renderer();
+  add(*job.label, 1, 20, 30, "no-such-template.txt");
+  auto c = job.context();
+  DplGenerator dpl;
+  dpl.begin_job(c);
+  dpl.download_graphics(c);
+  EXPECT_EQ(job.out.bytes, clear_module() + download(0));
+  ASSERT_EQ(fake.calls.size(), 1u);
+  EXPECT_NE(fake.calls[0].find("pdfcnv.map"), std::string::npos) << fake.calls[0];
+  job.out.bytes.clear();
+  dpl.emit_label(c);
+  EXPECT_EQ(job.out.bytes, std::string(kBlankRecord) + image("0262", "0025", 0)) << "239 - 30 = 209 dots: 26.2 mm";
+}
+
 TEST(DplGraphics, Code128WithItsOwnMarkerCharacterIsAPicture) {
   // "&B" inside the data would switch the printer to subset B.
   DplJob job;
