@@ -34,7 +34,9 @@ bool blank(std::string_view value) { return value.find_first_not_of(' ') == std:
 
 int quarter(int rotation) { return ((rotation % 4) + 4) % 4; }
 
-int magnification(int size, int cell) { return cell > 0 ? size / cell : size; }
+// The object's size over the font's cell; a cell missing from the
+// configuration gives 1.
+int magnification(int size, int cell) { return cell > 0 ? size / cell : 1; }
 
 }  // namespace
 
