@@ -188,6 +188,15 @@ void DplGenerator::download_graphics(GeneratorContext& context) {
   const Label& label = context.label;
   JobGeometry& g = context.geometry;
   graphics_.clear();
+  g.graphic_counter = 0;
+  // Labels the printer draws whole need no walk: only the value of a Code
+  // 128 barcode can make a picture of an object that is not one by kind.
+  bool any = false;
+  for (int i = 0; i < label.count && !any; ++i) {
+    const LabelObject& o = label.objects[i];
+    any = is_picture(o) || (o.is(ObjectKind::Barcode) && (o.font == 18 || o.font == 19));
+  }
+  if (!any) return;
   bool module_cleared = false;
   walk(context, [&](LabelObject& object, int, int) {
     if (!is_picture(object)) return;
