@@ -101,7 +101,7 @@ cmp -s "$work/zpl-expected.dat" "$work/zpl.dat"; check "the ZPL commands are the
 LC_ALL=C sed 's/TSC TTP-244 PRO/DATAMAX E-4204B/' "$suite/sample.lei" > "$work/dpl.lei"
 dpl_label() {  # name, code 128 data, readable text, serial, quantity
   printf '\002V0\r\002e\r\002O0220\r\002f220\r\002s\r\002m\r'
-  printf '\002L\rD11\rH10\rPC\rSA\rC0000\rR0000\r\n191100100000000 \r\n'
+  printf '\002L\rD11\rH10\rPC\rSA\rpA\rC0000\rR0000\rA1\r\n191100100000000 \r\n'
   printf '111100003690030%s\r\n1e4210003470030%s\r\n191100803150030%s\r\n' "$1" "$2" "$3"
   printf '101100001490030%s\r\n+01\r\n1X1100000240015b0564036400040004\r\n' "$4"
   printf '\002Q%04d\r^01\rE\r' "$5"

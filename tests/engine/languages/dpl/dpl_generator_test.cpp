@@ -36,7 +36,7 @@ std::string label_format(DplJob& job) {
 TEST(Dpl, PreambleAndSetUpOfTheFirstPass) {
   const std::string defaults =
       "\x02V0\r\x02" "e\r\x02O0220\r\x02" "f220\r\x02s\r\x02m\r"
-      "\x02L\rD11\rH10\rPA\rSA\rC0000\rR0000\r\n";
+      "\x02L\rD11\rH10\rPA\rSA\rpA\rC0000\rR0000\rA1\r\n";
   struct Case {
     const char* what;
     std::map<int, int> settings;
@@ -44,15 +44,15 @@ TEST(Dpl, PreambleAndSetUpOfTheFirstPass) {
     std::string stream;
   } cases[] = {
       {"defaults: heat, start of print and form stop take min x factor", {}, 30.0f, defaults},
-      {"cutter, continuous media of 60 mm (479 dots, 2.36 in), offsets, speeds, heat 20",
-       {{0, 4}, {1, 2}, {2, 1}, {3, 1}, {4, 20}, {5, 5}, {6, 7}, {9, 15}, {10, 30}},
+      {"cutter, continuous media of 60 mm (479 dots, 2.36 in), offsets, speeds, heat 20, transparent",
+       {{0, 4}, {1, 2}, {2, 1}, {3, 1}, {4, 20}, {5, 5}, {6, 7}, {7, 1}, {8, 10}, {9, 15}, {10, 30}},
        60.0f,
        "\x02V1\r\x02" "c0236\r\x02O0015\r\x02" "f030\r\x02s\r\x02m\r"
-       "\x02L\rD11\rH20\rPE\rSC\rC0005\rR0007\r\n"},
+       "\x02L\rD11\rH20\rPE\rSC\rpK\rC0005\rR0007\rA2\r\n"},
       {"black-mark media", {{3, 2}}, 30.0f,
-       "\x02V0\r\x02r\r\x02O0220\r\x02" "f220\r\x02s\r\x02m\r\x02L\rD11\rH10\rPA\rSA\rC0000\rR0000\r\n"},
+       "\x02V0\r\x02r\r\x02O0220\r\x02" "f220\r\x02s\r\x02m\r\x02L\rD11\rH10\rPA\rSA\rpA\rC0000\rR0000\rA1\r\n"},
       {"every setting out of range is replaced before the preamble of the first pass",
-       {{0, 11}, {2, 8}, {3, 7}, {4, 31}, {5, -1}, {9, -5}, {10, 1000}, {11, 3}},
+       {{0, 11}, {2, 8}, {3, 7}, {4, 31}, {5, -1}, {7, 4}, {9, -5}, {10, 1000}, {11, 3}},
        30.0f,
        defaults},
   };

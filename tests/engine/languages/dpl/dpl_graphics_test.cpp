@@ -14,7 +14,7 @@ using test::add;
 using test::DplJob;
 
 constexpr const char* kPreamble = "\x02V0\r\x02" "e\r\x02O0220\r\x02" "f220\r\x02s\r\x02m\r";
-constexpr const char* kSetUp = "\x02L\rD11\rH10\rPA\rSA\rC0000\rR0000\r\n";
+constexpr const char* kSetUp = "\x02L\rD11\rH10\rPA\rSA\rpA\rC0000\rR0000\rA1\r\n";
 constexpr const char* kBlankRecord = "191100100000000 \r\n";
 constexpr const char* kPrint = "\x02Q0001\rE\r";
 
