@@ -125,8 +125,8 @@ int main(int argc, char** argv) {
                {"ZPL", "ZEBRA GK420T", false},
                {"DPL", "DATAMAX E-4204B", false},
                {"TSPL+graphic", "TSC TTP-244 PRO", true},
-               {"ZPL+graphic", "ZEBRA GK420T", true},
-               {"DPL+graphic", "DATAMAX E-4204B", true}};
+               {"DPL+graphic", "DATAMAX E-4204B", true},
+               {"ZPL+graphic", "ZEBRA GK420T", true}};
   std::printf("%-12s %10s %12s %14s %10s %12s\n", "language", "records", "seconds", "labels/s", "peak MiB",
               "output MiB");
   for (int count : {10000, 100000}) {
