@@ -123,7 +123,9 @@ int main(int argc, char** argv) {
     bool variable_graphic;
   } cases[] = {{"TSPL", "TSC TTP-244 PRO", false},
                {"ZPL", "ZEBRA GK420T", false},
+               {"DPL", "DATAMAX E-4204B", false},
                {"TSPL+graphic", "TSC TTP-244 PRO", true},
+               {"DPL+graphic", "DATAMAX E-4204B", true},
                {"ZPL+graphic", "ZEBRA GK420T", true}};
   std::printf("%-12s %10s %12s %14s %10s %12s\n", "language", "records", "seconds", "labels/s", "peak MiB",
               "output MiB");

@@ -39,9 +39,21 @@ std::unique_ptr<StatusProtocol> zpl_status_protocol() {
   return std::make_unique<FixedStatusProtocol>("~HS", answers);
 }
 
+std::unique_ptr<StatusProtocol> dpl_status_protocol() {
+  return std::make_unique<FixedStatusProtocol>("\x01" "F\r", std::map<PrinterCondition, std::string>{
+                                                                 {PrinterCondition::Ready, std::string(1, '\0')},
+                                                                 {PrinterCondition::PaperJam, "\x02"},
+                                                                 {PrinterCondition::RibbonOut, "\x04"},
+                                                                 {PrinterCondition::OutOfPaper, "\x08"},
+                                                                 {PrinterCondition::HeadOpen, "\x10"},
+                                                                 {PrinterCondition::Paused, "\x20"},
+                                                             });
+}
+
 std::unique_ptr<StatusProtocol> status_protocol(std::string_view name) {
   if (name == "tspl") return tspl_status_protocol();
   if (name == "zpl") return zpl_status_protocol();
+  if (name == "dpl") return dpl_status_protocol();
   return nullptr;
 }
 

@@ -23,7 +23,13 @@ std::unique_ptr<StatusProtocol> tspl_status_protocol();
 std::string zpl_status_answer(PrinterCondition condition);
 std::unique_ptr<StatusProtocol> zpl_status_protocol();
 
-// A protocol by its name ("tspl", "zpl"); null for an unknown name.
+// DPL: the request is SOH "F" CR, the answer one byte of condition bits
+// (0x02 paper jam, 0x04 ribbon out, 0x20 paused; 0 = ready). Paper out and
+// an open head answer with bits that hold the job without a message (0x08,
+// 0x10).
+std::unique_ptr<StatusProtocol> dpl_status_protocol();
+
+// A protocol by its name ("tspl", "zpl", "dpl"); null for an unknown name.
 std::unique_ptr<StatusProtocol> status_protocol(std::string_view name);
 
 }  // namespace lbl::test

@@ -79,5 +79,21 @@ check "COM1 receives the ZPL commands back to back" 0 $?
 requests=$(grep -o '~HS' "$work/zpl.bin" | wc -l)
 [[ $requests -eq 3 ]]; check "asked once after each of the first two records, and again after paper out" 0 $?
 
+# The sample on a DPL printer at COM1: the FILE stream as it is (DPL ends its
+# lines in CR LF on every channel), SOH "F" CR between records; a paper jam
+# at the first request.
+LC_ALL=C sed 's/TSC TTP-244 PRO/DATAMAX E-4204B/' sample.lei > dpl.lei
+"$lbl" print dpl.lei sample.txt --out "$work/dpl-file.dat" --now $now --suite . 2>/dev/null
+check "the DPL job to FILE" 0 $?
+start_sim "$work/dpl.bin" jam,ready dpl
+err=$("$lbl" print dpl.lei sample.txt --port COM1 --now $now --suite . 2>&1 >/dev/null)
+check "the DPL job to COM1 waits out the jam" 0 $?
+stop_sim
+[[ "$err" == *"Paper Jam! Please Check..."* ]]; check "the DPL printer's message is shown" 0 $?
+cmp -s <(perl -0777 -pe 's/\x01F\r//g' "$work/dpl.bin") "$work/dpl-file.dat"
+check "COM1 receives the DPL commands of the FILE stream" 0 $?
+requests=$(perl -0777 -ne 'print scalar(() = /\x01F\r/g)' "$work/dpl.bin")
+[[ $requests -eq 3 ]]; check "DPL: asked after each of the first two records, and again after the jam" 0 $?
+
 echo "$passes passed, $failures failed"
 [[ $failures -eq 0 ]]

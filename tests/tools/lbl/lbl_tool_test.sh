@@ -93,6 +93,28 @@ zpl_label() {  # name, code 128 data, readable text, serial, quantity
 check "print sends the sample job to a ZPL printer" 0 $?
 cmp -s "$work/zpl-expected.dat" "$work/zpl.dat"; check "the ZPL commands are the expected bytes" 0 $?
 
+# print: the sample job on a DPL printer, byte for byte. Rows and columns in
+# 0.1 mm, rows from the bottom of the 319-dot label: the name at 319 - 24 =
+# 295 dots (36.9 mm); the Code 128 bars 22 dots above their readable line,
+# which is a text record in font 9; the serial counted by the printer (+01);
+# the box 3 dots thick. Setting 2 (8) lies outside its row and is sent as 0.
+LC_ALL=C sed 's/TSC TTP-244 PRO/DATAMAX E-4204B/' "$suite/sample.lei" > "$work/dpl.lei"
+dpl_label() {  # name, code 128 data, readable text, serial, quantity
+  printf '\002V0\r\002e\r\002O0220\r\002f220\r\002s\r\002m\r'
+  printf '\002L\rD11\rH10\rPC\rSA\rpA\rC0000\rR0000\rA1\r\n191100100000000 \r\n'
+  printf '111100003690030%s\r\n1e4210003470030%s\r\n191100803150030%s\r\n' "$1" "$2" "$3"
+  printf '101100001490030%s\r\n+01\r\n1X1100000240015b0564036400040004\r\n' "$4"
+  printf '\002Q%04d\r^01\rE\r' "$5"
+}
+{
+  dpl_label 'Carton of apples' '&BAPL-&C000123' 'APL-000123' 0001 2
+  dpl_label 'Crate of pears' '&BPER-&C004567' 'PER-004567' 0003 3
+  dpl_label 'Box of plums' '&BPLM-&C010203' 'PLM-010203' 0006 1
+} > "$work/dpl-expected.dat"
+"$lbl" print "$work/dpl.lei" "$suite/sample.txt" --out "$work/dpl.dat" --suite "$suite" 2>/dev/null
+check "print sends the sample job to a DPL printer" 0 $?
+cmp -s "$work/dpl-expected.dat" "$work/dpl.dat"; check "the DPL commands are the expected bytes" 0 $?
+
 # A printer type printed through the driver: one PDF document for the job,
 # one page per group of labels (serial numbers are counted by the program).
 sed 's/TSC TTP-244 PRO/WINDOWS DRIVER 203DPI/' "$suite/sample.lei" > "$work/driver.lei"
