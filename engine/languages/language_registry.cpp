@@ -3,6 +3,7 @@
 #include <array>
 
 #include "config/printer_type.h"
+#include "languages/tpcl/tpcl_generator.h"
 #include "languages/tspl/tspl_generator.h"
 #include "languages/zpl/zpl_generator.h"
 
@@ -28,7 +29,7 @@ constexpr std::array kLanguages{
     LanguageTraits{4, "EPL", nullptr, "\n", true, true, "", false, false, kUnchanged},
     LanguageTraits{5, "semicolon", nullptr, "", true, true, "", true, false, kUnchanged},
     LanguageTraits{6, "SBPL", nullptr, "", false, true, "", true, false, kUnchanged},
-    LanguageTraits{7, "TPCL", nullptr, "", true, true, "", true, false, kControlsEscaped},
+    LanguageTraits{7, "TPCL", create<TpclGenerator>, "", true, true, "", true, false, kControlsEscaped},
     LanguageTraits{8, "semicolon, second form", nullptr, "", true, true, "", true, false, kUnchanged},
     LanguageTraits{9, "ZPL", create<ZplGenerator>, "", true, true, "", true, false, kLineBreaksEscaped},
     LanguageTraits{10, "TSPL", create<TsplGenerator>, "\r\n", true, true, "", true, false, kUnchanged},
