@@ -23,7 +23,12 @@ std::unique_ptr<StatusProtocol> tspl_status_protocol();
 std::string zpl_status_answer(PrinterCondition condition);
 std::unique_ptr<StatusProtocol> zpl_status_protocol();
 
-// A protocol by its name ("tspl", "zpl"); null for an unknown name.
+// TPCL (first dialect): the request is "{WS|}", the answer SOH STX, a
+// two-character status code, ETX EOT LF: "00" ready, "01" head open, "03"
+// paused, "11" paper jam, "13" out of paper (label end), "15" ribbon out.
+std::unique_ptr<StatusProtocol> tpcl_status_protocol();
+
+// A protocol by its name ("tspl", "zpl", "tpcl"); null for an unknown name.
 std::unique_ptr<StatusProtocol> status_protocol(std::string_view name);
 
 }  // namespace lbl::test
