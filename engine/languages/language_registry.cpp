@@ -3,6 +3,7 @@
 #include <array>
 
 #include "config/printer_type.h"
+#include "languages/tpcl/tpcl2_generator.h"
 #include "languages/tpcl/tpcl_generator.h"
 #include "languages/tspl/tspl_generator.h"
 #include "languages/zpl/zpl_generator.h"
@@ -33,7 +34,7 @@ constexpr std::array kLanguages{
     LanguageTraits{8, "semicolon, second form", nullptr, "", true, true, "", true, false, kUnchanged},
     LanguageTraits{9, "ZPL", create<ZplGenerator>, "", true, true, "", true, false, kLineBreaksEscaped},
     LanguageTraits{10, "TSPL", create<TsplGenerator>, "\r\n", true, true, "", true, false, kUnchanged},
-    LanguageTraits{11, "TPCL, second dialect", nullptr, "", false, true, "", true, false, kControlsEscaped},
+    LanguageTraits{11, "TPCL, second dialect", create<Tpcl2Generator>, "", false, true, "", true, false, kControlsEscaped},
     LanguageTraits{12, "Easy Plug", nullptr, "", true, false, "#!P1", true, false, kUnchanged},
 };
 

@@ -44,6 +44,19 @@ void TpclWriter::close(bool with_line_end) {
   if (!to_file_ && !framed.empty() && framed.back() == '\n') out_.write_byte(0);
 }
 
+void TpclWriter::command(std::string_view opening, bool with_line_end) {
+  if (esc_) {
+    open(opening);
+    close(with_line_end);
+    return;
+  }
+  // One write for the whole command.
+  scratch_.assign(opening);
+  scratch_ += "|}";
+  if (with_line_end) scratch_ += line_end_;
+  out_.write_text(scratch_);
+}
+
 SignedValue signed_value(long long value, long long max_abs, char plus, char minus) {
   return {value < 0 ? minus : plus, std::min(value < 0 ? -value : value, max_abs)};
 }

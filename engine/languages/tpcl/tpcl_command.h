@@ -28,10 +28,7 @@ class TpclWriter {
   // "|}", with or without the line end.
   void close(bool with_line_end = true);
   // A whole command: opening and closing.
-  void command(std::string_view opening, bool with_line_end = true) {
-    open(opening);
-    close(with_line_end);
-  }
+  void command(std::string_view opening, bool with_line_end = true);
   bool esc_framing() const { return esc_; }
   std::string_view line_end() const { return line_end_; }
 
