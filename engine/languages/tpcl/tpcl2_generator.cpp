@@ -93,9 +93,8 @@ bool Tpcl2Generator::sends_as_graphic(GeneratorContext& context, const LabelObje
   return is_graphic(context, object);
 }
 
-TpclWriter Tpcl2Generator::writer(GeneratorContext& context) const {
-  return TpclWriter(context.out, false, context.label.header.port == kPortFile, context.geometry.line_end);
-}
+// Braces only: this dialect has no ESC framing.
+bool Tpcl2Generator::esc_framing(const GeneratorContext&) const { return false; }
 
 int Tpcl2Generator::tenth(const GeneratorContext& context, long long dots) const {
   return clamp_to(dots_to_tenth_mm(clamp_to(dots, 0, 99999) * 10, context.geometry.dpi), 0, 9999);
@@ -121,7 +120,8 @@ void Tpcl2Generator::send_pass(GeneratorContext& context, const PassRequest& pas
 void Tpcl2Generator::begin_job(GeneratorContext& context) {
   const JobGeometry& g = context.geometry;
   const TpclSettings s = TpclSettings::from(context.label.header);
-  TpclWriter w = writer(context);
+  TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
+               context.geometry.line_end);
   line_.clear();
   append_format(line_, "{D%04d", tenth(context, static_cast<long long>(g.sheet_height_dots) + g.gap_dots));
   w.command(line_, false);
@@ -168,7 +168,8 @@ void Tpcl2Generator::begin_job(GeneratorContext& context) {
 }
 
 void Tpcl2Generator::store_graphics(GeneratorContext& context, bool) {
-  TpclWriter w = writer(context);
+  TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
+               context.geometry.line_end);
   walk_sheet(context, [&](WalkedObject& walked) {
     const LabelObject& object = walked.object;
     if (!object.is_shape() && is_graphic(context, object) && !fixed_data(object) && !counted_data(object))
@@ -182,7 +183,8 @@ void Tpcl2Generator::emit_label(GeneratorContext& context) {
 }
 
 void Tpcl2Generator::format_pass(GeneratorContext& context) {
-  TpclWriter w = writer(context);
+  TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
+               context.geometry.line_end);
   text_field_ = 0;
   barcode_field_ = 0;
   walk_sheet(context, [&](WalkedObject& walked) {
@@ -256,7 +258,8 @@ void Tpcl2Generator::define_barcode(GeneratorContext& context, TpclWriter& w, co
 }
 
 void Tpcl2Generator::data_pass(GeneratorContext& context) {
-  TpclWriter w = writer(context);
+  TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
+               context.geometry.line_end);
   text_field_ = 0;
   barcode_field_ = 0;
   walk_sheet(context, [&](WalkedObject& walked) {
@@ -345,7 +348,8 @@ void Tpcl2Generator::send_graphic(GeneratorContext& context, TpclWriter& w, Walk
 void Tpcl2Generator::send_issue(GeneratorContext& context, int quantity, int copies) {
   const LabelHeader& header = context.label.header;
   const TpclSettings s = TpclSettings::from(header);
-  TpclWriter w = writer(context);
+  TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
+               context.geometry.line_end);
   line_.clear();
   append_format(line_, "{r%03d,%03d,%c%03d%c%d%d%d", quantity, clamp_to(copies, 0, 999), s.cut > 0 ? '1' : '0',
                 s.cut_interval(), s.issue_mode_char(), std::clamp(s.speed, 0, 7) + 2, s.ribbon == 0 ? 1 : 0,
@@ -360,7 +364,8 @@ void Tpcl2Generator::send_issue(GeneratorContext& context, int quantity, int cop
 
 void Tpcl2Generator::emit_print(GeneratorContext& context, int quantity, int copies) {
   if (context.label.header.reverse_page) {
-    TpclWriter w = writer(context);
+    TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
+               context.geometry.line_end);
     line_.clear();
     append_format(line_, "{XR;0000,0000,%04d,%04d,B", tenth_of_mm(context.geometry.sheet_width_mm),
                   tenth_of_mm(context.geometry.sheet_height_mm));
@@ -377,7 +382,8 @@ void Tpcl2Generator::emit_print(GeneratorContext& context, int quantity, int cop
 
 void Tpcl2Generator::feed_blank(GeneratorContext& context) {
   const TpclSettings s = TpclSettings::from(context.label.header);
-  TpclWriter w = writer(context);
+  TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
+               context.geometry.line_end);
   line_.clear();
   append_format(line_, "{T%c%d%c%d%d", s.sensor_char(), s.cut != 0 ? 1 : 0, s.issue_mode_char(),
                 std::clamp(s.speed, 0, 7) + 2, s.ribbon == 0 ? 1 : 0);

@@ -54,7 +54,7 @@ class Tpcl2Generator : public Generator {
   const TypeData& type_data(const GeneratorContext& context);
   bool printer_draws(const GeneratorContext& context, const LabelObject& object);
   bool is_graphic(const GeneratorContext& context, const LabelObject& object);
-  TpclWriter writer(GeneratorContext& context) const;
+  bool esc_framing(const GeneratorContext& context) const;
   int tenth(const GeneratorContext& context, long long dots) const;
   // The 600-dot head: directions 1, 2 and 3 shift positions across.
   long long head_shift(const GeneratorContext& context) const;
@@ -69,6 +69,7 @@ class Tpcl2Generator : public Generator {
   int barcode_field_ = 0;
   std::string line_;
   std::string data_;
+  std::string pending_;  // commands not yet sent
 };
 
 }  // namespace lbl

@@ -15,46 +15,59 @@ constexpr char kMagnifications[] = "05051015202530354045505560657075808590";
 
 }  // namespace
 
+constexpr std::size_t kFlushBytes = 8192;
+
+void TpclWriter::flush() {
+  if (buffer_.empty()) return;
+  out_.write_text(buffer_);
+  buffer_.clear();
+}
+
+void TpclWriter::flush_when_full() {
+  if (buffer_.size() >= kFlushBytes) flush();
+}
+
 void TpclWriter::open(std::string_view opening) {
   if (esc_ && !opening.empty() && opening.front() == '{') {
-    out_.write_byte(kEsc);
+    buffer_ += static_cast<char>(kEsc);
     opening.remove_prefix(1);
   }
-  out_.write_text(opening);
+  buffer_ += opening;
+}
+
+void TpclWriter::raw(std::string_view bytes) {
+  buffer_ += bytes;
+  flush_when_full();
 }
 
 void TpclWriter::close(bool with_line_end) {
-  scratch_.assign("|}");
-  if (with_line_end) scratch_ += line_end_;
   if (!esc_) {
-    out_.write_text(scratch_);
+    buffer_ += "|}";
+    if (with_line_end) buffer_ += line_end_;
+    flush_when_full();
     return;
   }
-  // From the end back over LF, "}" and "|": each "}" dropped, each "|" a LF.
-  std::size_t keep = scratch_.size();
-  while (keep > 0 && (scratch_[keep - 1] == '\n' || scratch_[keep - 1] == '}' || scratch_[keep - 1] == '|')) --keep;
-  std::string framed = scratch_.substr(0, keep);
-  for (std::size_t i = keep; i < scratch_.size(); ++i) {
-    if (scratch_[i] == '|')
-      framed += '\n';
-    else if (scratch_[i] != '}')
-      framed += scratch_[i];
+  // The closing "|}" and the line end, scanned back from the end over LF,
+  // "}" and "|": each "}" dropped, each "|" a LF.
+  std::string closing = "|}";
+  if (with_line_end) closing += line_end_;
+  std::size_t keep = closing.size();
+  while (keep > 0 && (closing[keep - 1] == '\n' || closing[keep - 1] == '}' || closing[keep - 1] == '|')) --keep;
+  buffer_.append(closing, 0, keep);
+  for (std::size_t i = keep; i < closing.size(); ++i) {
+    if (closing[i] == '|')
+      buffer_ += '\n';
+    else if (closing[i] != '}')
+      buffer_ += closing[i];
   }
-  out_.write_text(framed);
-  if (!to_file_ && !framed.empty() && framed.back() == '\n') out_.write_byte(0);
+  // On a port a NUL ends every command that ends in LF.
+  if (!to_file_ && !buffer_.empty() && buffer_.back() == '\n') buffer_ += '\0';
+  flush_when_full();
 }
 
 void TpclWriter::command(std::string_view opening, bool with_line_end) {
-  if (esc_) {
-    open(opening);
-    close(with_line_end);
-    return;
-  }
-  // One write for the whole command.
-  scratch_.assign(opening);
-  scratch_ += "|}";
-  if (with_line_end) scratch_ += line_end_;
-  out_.write_text(scratch_);
+  open(opening);
+  close(with_line_end);
 }
 
 SignedValue signed_value(long long value, long long max_abs, char plus, char minus) {

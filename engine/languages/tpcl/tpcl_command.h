@@ -17,27 +17,35 @@ namespace lbl {
 // stays readable line by line.
 class TpclWriter {
  public:
-  TpclWriter(OutputSink& out, bool esc_framing, bool to_file, std::string_view line_end)
-      : out_(out), esc_(esc_framing), to_file_(to_file), line_end_(line_end) {}
+  // Commands collect in buffer and go to the sink in pieces of a few
+  // kilobytes, at flush() and when the writer ends.
+  TpclWriter(OutputSink& out, std::string& buffer, bool esc_framing, bool to_file, std::string_view line_end)
+      : out_(out), buffer_(buffer), esc_(esc_framing), to_file_(to_file), line_end_(line_end) {}
+  ~TpclWriter() { flush(); }
+  TpclWriter(const TpclWriter&) = delete;
+  TpclWriter& operator=(const TpclWriter&) = delete;
 
   // The opening of a command, beginning with "{" (sent without its closing).
   void open(std::string_view opening);
   // Bytes inside the command, sent as they are.
-  void raw(std::string_view bytes) { out_.write_text(bytes); }
-  void byte(unsigned char b) { out_.write_byte(b); }
+  void raw(std::string_view bytes);
+  void byte(unsigned char b) { buffer_ += static_cast<char>(b); }
   // "|}", with or without the line end.
   void close(bool with_line_end = true);
   // A whole command: opening and closing.
   void command(std::string_view opening, bool with_line_end = true);
+  // Sends what has collected.
+  void flush();
   bool esc_framing() const { return esc_; }
-  std::string_view line_end() const { return line_end_; }
 
  private:
+  void flush_when_full();
+
   OutputSink& out_;
+  std::string& buffer_;
   bool esc_;
   bool to_file_;
-  std::string line_end_;
-  std::string scratch_;
+  std::string_view line_end_;
 };
 
 // "+" or "-" and the absolute value, at most max_abs (the digits the field

@@ -116,9 +116,8 @@ bool TpclGenerator::sends_as_graphic(GeneratorContext& context, const LabelObjec
   return false;
 }
 
-TpclWriter TpclGenerator::writer(GeneratorContext& context) const {
-  const LabelHeader& header = context.label.header;
-  return TpclWriter(context.out, header.settings[9] != 0, header.port == kPortFile, context.geometry.line_end);
+bool TpclGenerator::esc_framing(const GeneratorContext& context) const {
+  return context.label.header.settings[9] != 0;
 }
 
 int TpclGenerator::tenth(const GeneratorContext& context, long long dots) const {
@@ -143,7 +142,8 @@ void TpclGenerator::emit_label(GeneratorContext& context) {
 void TpclGenerator::start_job(GeneratorContext& context) {
   const TpclSettings settings = TpclSettings::from(context.label.header);
   if (settings.feed_length < 30) return;
-  TpclWriter w = writer(context);
+  TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
+               context.geometry.line_end);
   line_.clear();
   append_format(line_, "{U2;%04d", clamp_to(settings.feed_length, 0, 9999));
   w.command(line_, false);
@@ -152,7 +152,8 @@ void TpclGenerator::start_job(GeneratorContext& context) {
 void TpclGenerator::end_job(GeneratorContext& context) {
   const TpclSettings settings = TpclSettings::from(context.label.header);
   if (settings.feed_length < 30) return;
-  TpclWriter w = writer(context);
+  TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
+               context.geometry.line_end);
   line_.clear();
   append_format(line_, "{U1;%04d", clamp_to(settings.feed_length, 0, 9999));
   w.command(line_, false);
@@ -179,7 +180,8 @@ void TpclGenerator::set_up(GeneratorContext& context, TpclWriter& w) {
 }
 
 void TpclGenerator::format_pass(GeneratorContext& context) {
-  TpclWriter w = writer(context);
+  TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
+               context.geometry.line_end);
   set_up(context, w);
   w.command("{C", false);
   extents_.clear();
@@ -314,7 +316,8 @@ void TpclGenerator::define_barcode(GeneratorContext& context, TpclWriter& w, con
 }
 
 void TpclGenerator::data_pass(GeneratorContext& context) {
-  TpclWriter w = writer(context);
+  TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
+               context.geometry.line_end);
   text_field_ = 0;
   barcode_field_ = 0;
   extent_index_ = 0;
@@ -329,6 +332,7 @@ void TpclGenerator::data_pass(GeneratorContext& context) {
         line_.clear();
         append_format(line_, "{RB%02d;", field);
         w.open(line_);
+        w.flush();
         send_file(context.out, context.geometry.program_directory / kPdf417ScratchFile,
                   DataFileCoding::kControlsEscaped);
         w.close();
@@ -483,7 +487,8 @@ void TpclGenerator::send_topix(GeneratorContext& context, TpclWriter& w, const B
 void TpclGenerator::issue(GeneratorContext& context, int quantity) {
   const LabelHeader& header = context.label.header;
   const TpclSettings s = TpclSettings::from(header);
-  TpclWriter w = writer(context);
+  TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
+               context.geometry.line_end);
   line_.clear();
   append_format(line_, "{XS;I,%04d,%03d%c%c%d%c%d0", clamp_to(quantity, 0, 9999), s.cut_interval(), s.sensor_char(),
                 s.issue_mode_char(), (std::clamp(s.speed, 0, 2) + 1) * 3, kRibbons[std::clamp(s.ribbon, 0, 2)],
@@ -494,7 +499,8 @@ void TpclGenerator::issue(GeneratorContext& context, int quantity) {
 void TpclGenerator::emit_print(GeneratorContext& context, int quantity, int copies) {
   const LabelHeader& header = context.label.header;
   if (header.reverse_page) {
-    TpclWriter w = writer(context);
+    TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
+               context.geometry.line_end);
     line_.clear();
     append_format(line_, "{XR;0000,0000,%04d,%04d,B", tenth_of_mm(context.geometry.sheet_width_mm),
                   tenth_of_mm(context.geometry.sheet_height_mm));
@@ -515,7 +521,8 @@ void TpclGenerator::emit_print(GeneratorContext& context, int quantity, int copi
                            context.render,        context.print_mode,   context.dialect};
     data_pass(group);
     if (header.reverse_page) {
-      TpclWriter w = writer(context);
+      TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
+               context.geometry.line_end);
       line_.clear();
       append_format(line_, "{XR;0000,0000,%04d,%04d,B", tenth_of_mm(context.geometry.sheet_width_mm),
                     tenth_of_mm(context.geometry.sheet_height_mm));
@@ -527,7 +534,8 @@ void TpclGenerator::emit_print(GeneratorContext& context, int quantity, int copi
 
 void TpclGenerator::feed_blank(GeneratorContext& context) {
   const TpclSettings s = TpclSettings::from(context.label.header);
-  TpclWriter w = writer(context);
+  TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
+               context.geometry.line_end);
   line_.clear();
   append_format(line_, "{T%c%d%c%d%c", s.sensor_char(), s.cut > 0 ? 1 : 0, s.issue_mode_char(),
                 std::clamp(s.speed, 0, 2) * 3 + 3, kRibbons[std::clamp(s.ribbon, 0, 2)]);
@@ -537,8 +545,10 @@ void TpclGenerator::feed_blank(GeneratorContext& context) {
 PrinterStatus TpclGenerator::query_status(GeneratorContext& context) {
   // Whatever is still waiting answers an earlier request: drop it.
   for (int dropped = 0; dropped < 4096 && context.out.read_byte() >= 0; ++dropped) {}
-  TpclWriter w = writer(context);
+  TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
+               context.geometry.line_end);
   w.command("{WS", false);
+  w.flush();
   return decode_tpcl_status(read_tpcl_status_reply(context.out));
 }
 

@@ -60,7 +60,7 @@ class TpclGenerator : public Generator {
   std::string_view font_code(const GeneratorContext& context, int font);
   std::string barcode_code(const GeneratorContext& context, const LabelObject& object);
   bool printer_draws(const GeneratorContext& context, const LabelObject& object);
-  TpclWriter writer(GeneratorContext& context) const;
+  bool esc_framing(const GeneratorContext& context) const;
 
   void set_up(GeneratorContext& context, TpclWriter& w);
   void define_text(GeneratorContext& context, TpclWriter& w, const LabelObject& object, long long step);
@@ -92,6 +92,7 @@ class TpclGenerator : public Generator {
   std::unique_ptr<Label> group_label_;
   std::string line_;
   std::string data_;
+  std::string pending_;  // commands not yet sent
 };
 
 }  // namespace lbl
