@@ -28,8 +28,6 @@ int quarter(int rotation) { return ((rotation % 4) + 4) % 4; }
 int clamp_to(long long value, int low, int high) {
   return static_cast<int>(std::clamp<long long>(value, low, high));
 }
-// Length in 0.1 mm of a size in millimetres.
-int tenth_of_mm(float mm) { return clamp_to(static_cast<long long>(static_cast<double>(mm) * 10.0 + 0.05), 0, 9999); }
 bool blank(std::string_view value) { return value.find_first_not_of(' ') == std::string_view::npos; }
 
 // Fixed data, drawn once with the fixed part of the job.

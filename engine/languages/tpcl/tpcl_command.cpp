@@ -93,6 +93,12 @@ std::string_view magnification_text(int m) {
   return std::string_view(kMagnifications + 2 * at, 2);
 }
 
+int tenth_of_mm(float mm) {
+  const double tenth = static_cast<double>(mm) * 10.0 + 0.05;
+  if (!(tenth > 0.0)) return 0;  // also NaN
+  return tenth >= 9999.0 ? 9999 : static_cast<int>(tenth);
+}
+
 void append_increment(std::string& out, long long step) {
   const SignedValue v = signed_value(step, 9'999'999'999LL);
   append_format(out, "%c%010lld", v.sign, v.magnitude);

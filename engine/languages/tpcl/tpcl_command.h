@@ -67,6 +67,10 @@ void append_field_data(std::string& out, std::string_view value, bool esc_framin
 // 18 "90"); a magnification above 18 is sent as 18, the printer's largest.
 std::string_view magnification_text(int m);
 
+// A length in millimetres in 0.1 mm for a four-digit field: + 0.05 and
+// truncated, within 0 to 9999 (a damaged size gives 0 or 9999).
+int tenth_of_mm(float mm);
+
 // The increment of a first-dialect field: "+0000000000", or the signed step
 // in ten digits when the printer counts the field.
 void append_increment(std::string& out, long long step);

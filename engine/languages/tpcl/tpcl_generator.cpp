@@ -43,8 +43,6 @@ bool two_byte_font(std::string_view code) { return !code.empty() && code.front()
 bool separate_readable_line(const LabelObject& object) {
   return object.readable && object.font >= 15 && object.readable_position == 0;
 }
-// Length in 0.1 mm of a size in millimetres, as the set-up takes it.
-int tenth_of_mm(float mm) { return clamp_to(static_cast<long long>(static_cast<double>(mm) * 10.0 + 0.05), 0, 9999); }
 
 std::optional<Bitmap> render(GeneratorContext& context, const LabelObject& object) {
   if (!context.render || blank(field_text(object.value))) return std::nullopt;
@@ -179,7 +177,49 @@ void TpclGenerator::set_up(GeneratorContext& context, TpclWriter& w) {
   w.command(line_);
 }
 
+TpclGenerator::FormatKey TpclGenerator::format_key(const GeneratorContext& context, bool grouped) {
+  const LabelHeader& h = context.label.header;
+  FormatKey key{&context.label, &context.config, context.print_mode, grouped, {}, {h.width, h.height, h.gap}, {},
+                context.geometry.line_end};
+  key.header[0] = h.printer_type;
+  key.header[1] = h.direction;
+  key.header[2] = h.port;
+  key.header[3] = h.reverse_page;
+  std::copy_n(h.settings, 12, key.header.begin() + 4);
+  std::copy_n(context.label.layout.values, 6, key.layout.begin());
+  return key;
+}
+
+// Without graphics the format pass depends on nothing a record changes (the
+// fields' places, fonts, codes and increments): it is formatted once per job
+// and sent again as it is.
 void TpclGenerator::format_pass(GeneratorContext& context) {
+  const FormatKey key = format_key(context, grouped_);
+  if (format_key_ && *format_key_ == key) {
+    context.out.write_text(format_bytes_);
+    extents_.clear();
+    return;
+  }
+  format_key_.reset();
+  bool graphics = false;
+  for (int i = 0; i < context.label.count && !graphics; ++i) {
+    const LabelObject& object = context.label.objects[i];
+    graphics = !object.is_shape() && sends_as_graphic(context, object);
+  }
+  if (graphics) {
+    send_format_pass(context);
+    return;
+  }
+  BufferSink captured;
+  GeneratorContext capture{context.config, context.label,      context.geometry, captured,
+                           context.render, context.print_mode, context.dialect};
+  send_format_pass(capture);
+  format_bytes_ = std::move(captured.bytes);
+  format_key_ = key;
+  context.out.write_text(format_bytes_);
+}
+
+void TpclGenerator::send_format_pass(GeneratorContext& context) {
   TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
                context.geometry.line_end);
   set_up(context, w);
@@ -515,7 +555,7 @@ void TpclGenerator::emit_print(GeneratorContext& context, int quantity, int copi
   issue(context, std::min(quantity, copies));
   if (!group_label_) group_label_ = std::make_unique<Label>();
   *group_label_ = context.label;
-  for (int done = copies; done < quantity; done += copies) {
+  for (long long done = copies; done < quantity; done += copies) {
     advance_after_print(*group_label_, 1);
     GeneratorContext group{context.config,        *group_label_,        context.geometry, context.out,
                            context.render,        context.print_mode,   context.dialect};
@@ -528,7 +568,7 @@ void TpclGenerator::emit_print(GeneratorContext& context, int quantity, int copi
                     tenth_of_mm(context.geometry.sheet_height_mm));
       w.command(line_);
     }
-    issue(context, std::min(copies, quantity - done));
+    issue(context, static_cast<int>(std::min<long long>(copies, quantity - done)));
   }
 }
 

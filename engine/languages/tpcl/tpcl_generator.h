@@ -62,6 +62,7 @@ class TpclGenerator : public Generator {
   bool printer_draws(const GeneratorContext& context, const LabelObject& object);
   bool esc_framing(const GeneratorContext& context) const;
 
+  void send_format_pass(GeneratorContext& context);
   void set_up(GeneratorContext& context, TpclWriter& w);
   void define_text(GeneratorContext& context, TpclWriter& w, const LabelObject& object, long long step);
   void define_barcode(GeneratorContext& context, TpclWriter& w, const LabelObject& object, long long step);
@@ -93,6 +94,21 @@ class TpclGenerator : public Generator {
   std::string line_;
   std::string data_;
   std::string pending_;  // commands not yet sent
+  // The format pass of a label without graphics, as sent.
+  struct FormatKey {
+    const Label* label;
+    const KeyedRecordFile* config;
+    int print_mode;
+    bool grouped;
+    std::array<int, 16> header;  // printer type, direction, port, reverse page, settings 0 to 11
+    std::array<float, 3> size;   // width, height, gap
+    std::array<int, 6> layout;
+    std::string line_end;
+    bool operator==(const FormatKey&) const = default;
+  };
+  static FormatKey format_key(const GeneratorContext& context, bool grouped);
+  std::optional<FormatKey> format_key_;
+  std::string format_bytes_;
 };
 
 }  // namespace lbl

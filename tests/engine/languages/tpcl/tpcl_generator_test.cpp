@@ -448,6 +448,23 @@ TEST(Tpcl, RepeatPassesSendOnlyTheData) {
   EXPECT_EQ(job.out.bytes.substr(0, std::string(kSetUp).size()), kSetUp) << "a reversed page is formatted again";
 }
 
+TEST(Tpcl, FormatPassesOfLaterRecordsAreTheSame) {
+  TpclJob job;
+  add(*job.label, 0, 10, 20, "first").height = 20;
+  auto c = job.context();
+  TpclGenerator tpcl;
+  tpcl.format_pass(c);
+  const std::string first = job.out.bytes;
+  job.out.bytes.clear();
+  set_field(job.label->objects[0].value, "second");
+  tpcl.format_pass(c);
+  EXPECT_EQ(job.out.bytes, first) << "the values go with the data pass";
+  job.out.bytes.clear();
+  job.label->header.settings[8] = 5;
+  tpcl.format_pass(c);
+  EXPECT_NE(job.out.bytes.find("{AX;+005,+000,+00|}"), std::string::npos) << "changed settings are sent";
+}
+
 TEST(Tpcl, FieldDataCannotEndItsCommand) {
   struct Case {
     const char* what;
