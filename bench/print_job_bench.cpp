@@ -124,9 +124,13 @@ int main(int argc, char** argv) {
   } cases[] = {{"TSPL", "TSC TTP-244 PRO", false},
                {"ZPL", "ZEBRA GK420T", false},
                {"DPL", "DATAMAX E-4204B", false},
+               {"TPCL", "TEC B-EX4T1 203DPI", false},
+               {"TPCL2", "TEC B-SV4D", false},
                {"TSPL+graphic", "TSC TTP-244 PRO", true},
+               {"ZPL+graphic", "ZEBRA GK420T", true},
                {"DPL+graphic", "DATAMAX E-4204B", true},
-               {"ZPL+graphic", "ZEBRA GK420T", true}};
+               {"TPCL+graphic", "TEC B-EX4T1 203DPI", true},
+               {"TPCL2+graphic", "TEC B-SV4D", true}};
   std::printf("%-12s %10s %12s %14s %10s %12s\n", "language", "records", "seconds", "labels/s", "peak MiB",
               "output MiB");
   for (int count : {10000, 100000}) {

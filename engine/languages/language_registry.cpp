@@ -4,6 +4,8 @@
 
 #include "config/printer_type.h"
 #include "languages/dpl/dpl_generator.h"
+#include "languages/tpcl/tpcl2_generator.h"
+#include "languages/tpcl/tpcl_generator.h"
 #include "languages/tspl/tspl_generator.h"
 #include "languages/zpl/zpl_generator.h"
 
@@ -29,11 +31,11 @@ constexpr std::array kLanguages{
     LanguageTraits{4, "EPL", nullptr, "\n", true, true, "", false, false, kUnchanged},
     LanguageTraits{5, "semicolon", nullptr, "", true, true, "", true, false, kUnchanged},
     LanguageTraits{6, "SBPL", nullptr, "", false, true, "", true, false, kUnchanged},
-    LanguageTraits{7, "TPCL", nullptr, "", true, true, "", true, false, kControlsEscaped},
+    LanguageTraits{7, "TPCL", create<TpclGenerator>, "", true, true, "", true, false, kControlsEscaped},
     LanguageTraits{8, "semicolon, second form", nullptr, "", true, true, "", true, false, kUnchanged},
     LanguageTraits{9, "ZPL", create<ZplGenerator>, "", true, true, "", true, false, kLineBreaksEscaped},
     LanguageTraits{10, "TSPL", create<TsplGenerator>, "\r\n", true, true, "", true, false, kUnchanged},
-    LanguageTraits{11, "TPCL, second dialect", nullptr, "", false, true, "", true, false, kControlsEscaped},
+    LanguageTraits{11, "TPCL, second dialect", create<Tpcl2Generator>, "", false, true, "", true, false, kControlsEscaped},
     LanguageTraits{12, "Easy Plug", nullptr, "", true, false, "#!P1", true, false, kUnchanged},
 };
 

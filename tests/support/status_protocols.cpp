@@ -50,10 +50,23 @@ std::unique_ptr<StatusProtocol> dpl_status_protocol() {
                                                              });
 }
 
+std::unique_ptr<StatusProtocol> tpcl_status_protocol() {
+  auto answer = [](const char* code) { return std::string("\x01\x02") + code + "\x03\x04\n"; };
+  return std::make_unique<FixedStatusProtocol>("{WS|}", std::map<PrinterCondition, std::string>{
+                                                            {PrinterCondition::Ready, answer("00")},
+                                                            {PrinterCondition::HeadOpen, answer("01")},
+                                                            {PrinterCondition::Paused, answer("03")},
+                                                            {PrinterCondition::PaperJam, answer("11")},
+                                                            {PrinterCondition::OutOfPaper, answer("13")},
+                                                            {PrinterCondition::RibbonOut, answer("15")},
+                                                        });
+}
+
 std::unique_ptr<StatusProtocol> status_protocol(std::string_view name) {
   if (name == "tspl") return tspl_status_protocol();
   if (name == "zpl") return zpl_status_protocol();
   if (name == "dpl") return dpl_status_protocol();
+  if (name == "tpcl") return tpcl_status_protocol();
   return nullptr;
 }
 

@@ -29,7 +29,13 @@ std::unique_ptr<StatusProtocol> zpl_status_protocol();
 // 0x10).
 std::unique_ptr<StatusProtocol> dpl_status_protocol();
 
-// A protocol by its name ("tspl", "zpl", "dpl"); null for an unknown name.
+// TPCL (first dialect): the request is "{WS|}", the answer SOH STX, a
+// two-character status code, ETX EOT LF: "00" ready, "01" head open, "03"
+// paused, "11" paper jam, "13" out of paper (label end), "15" ribbon out.
+std::unique_ptr<StatusProtocol> tpcl_status_protocol();
+
+// A protocol by the name of its language ("tspl", "zpl", "dpl", "tpcl", …);
+// null for an unknown name.
 std::unique_ptr<StatusProtocol> status_protocol(std::string_view name);
 
 }  // namespace lbl::test

@@ -33,6 +33,8 @@ const LanguageRow kLanguages[] = {
     {"TSPL", "tspl", "\x1B!?", "TSC TTP-244 PRO", 0, "BITMAP "},
     {"ZPL", "zpl", "~HS", "ZEBRA GK420T", 2, "~DGR:LOGO"},
     {"DPL", "dpl", "\x01" "F\r", "DATAMAX E-4204B", 6, "\x02IDPLOGO"},
+    {"TPCL", "tpcl", "{WS|}", "TEC B-EX4T1 203DPI", 13, "{SG;"},
+    {"TPCL2", "", "", "TEC B-SV4D", 16, "{SG0;"},
 };
 
 std::string without_status_requests(std::string bytes, const std::string& request) {

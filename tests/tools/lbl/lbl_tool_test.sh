@@ -115,6 +115,29 @@ dpl_label() {  # name, code 128 data, readable text, serial, quantity
 check "print sends the sample job to a DPL printer" 0 $?
 cmp -s "$work/dpl-expected.dat" "$work/dpl.dat"; check "the DPL commands are the expected bytes" 0 $?
 
+# print: the sample job on a TPCL printer, byte for byte: a format and a data
+# pass per record, the serial number counted by the printer (its field's
+# increment), the readable line of the Code 128 a text field of its own.
+LC_ALL=C sed 's/TSC TTP-244 PRO/TEC B-EX4T1 203DPI/' "$suite/sample.lei" > "$work/tpcl.lei"
+tpcl_label() {  # name, code 128 data, readable text, serial, quantity
+  printf '{D0420,0600,0400|}\r\n{AX;+000,+000,+00|}\r\n{AY;+00,0|}\r\n{C|}'
+  printf '{PC000;0030,0055,05,05,B,+00,00,B,+0000000000|}\r\n'
+  printf '{XB00;0030,0080,A,3,04,0,0100,+0000000000,000,0,00|}\r\n'
+  printf '{PC001;0030,0220,10,10,H,+00,00,B,+0000000000|}\r\n'
+  printf '{PC002;0030,0265,05,05,A,+00,00,B,+0000000001|}\r\n'
+  printf '{LC;0015,0015,0575,0375,1,3|}\r\n'
+  printf '{RC00;%s|}\r\n{RB00;%s|}\r\n{RC01;%s|}\r\n{RC02;%s|}\r\n' "$1" "$2" "$3" "$4"
+  printf '{XS;I,%s,0002D9200|}\r\n' "$5"
+}
+{
+  tpcl_label 'Carton of apples' '>6APL->5000123' 'APL-000123' 0001 0002
+  tpcl_label 'Crate of pears' '>6PER->5004567' 'PER-004567' 0003 0003
+  tpcl_label 'Box of plums' '>6PLM->5010203' 'PLM-010203' 0006 0001
+} > "$work/tpcl-expected.dat"
+"$lbl" print "$work/tpcl.lei" "$suite/sample.txt" --out "$work/tpcl.dat" --suite "$suite" 2>/dev/null
+check "print sends the sample job to a TPCL printer" 0 $?
+cmp -s "$work/tpcl-expected.dat" "$work/tpcl.dat"; check "the TPCL commands are the expected bytes" 0 $?
+
 # A printer type printed through the driver: one PDF document for the job,
 # one page per group of labels (serial numbers are counted by the program).
 sed 's/TSC TTP-244 PRO/WINDOWS DRIVER 203DPI/' "$suite/sample.lei" > "$work/driver.lei"
