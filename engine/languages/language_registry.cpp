@@ -3,6 +3,7 @@
 #include <array>
 
 #include "config/printer_type.h"
+#include "languages/parenthesised/parenthesised_generator.h"
 #include "languages/tspl/tspl_generator.h"
 #include "languages/zpl/zpl_generator.h"
 
@@ -21,7 +22,7 @@ using enum DataFileCoding;
 // job, abort text, printer counters, through the driver, data file coding. Languages without a
 // generator yet keep the traits the job runner already honours for them.
 constexpr std::array kLanguages{
-    LanguageTraits{0, "parenthesised", nullptr, "\r\n", true, true, "", true, false, kUnchanged},
+    LanguageTraits{0, "parenthesised", create<ParenthesisedGenerator>, "\r\n", true, true, "", true, false, kUnchanged},
     LanguageTraits{1, "DPL", nullptr, "\r\n", true, true, "", true, false, kUnchanged},
     LanguageTraits{2, "printer driver", nullptr, "", false, true, "", false, true, kUnchanged},
     LanguageTraits{3, "IPL", nullptr, "", true, true, "", true, false, kUnchanged},

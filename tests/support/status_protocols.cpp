@@ -39,9 +39,20 @@ std::unique_ptr<StatusProtocol> zpl_status_protocol() {
   return std::make_unique<FixedStatusProtocol>("~HS", answers);
 }
 
+std::unique_ptr<StatusProtocol> parenthesised_status_protocol() {
+  return std::make_unique<FixedStatusProtocol>("EST(1)", std::map<PrinterCondition, std::string>{
+                                                             {PrinterCondition::Ready, "\x02@@"},
+                                                             {PrinterCondition::OutOfPaper, "\x02\x42@"},
+                                                             {PrinterCondition::RibbonOut, "\x02\x44@"},
+                                                             {PrinterCondition::HeadOpen, "\x02\x48@"},
+                                                             {PrinterCondition::Paused, "\x02@A"},
+                                                         });
+}
+
 std::unique_ptr<StatusProtocol> status_protocol(std::string_view name) {
   if (name == "tspl") return tspl_status_protocol();
   if (name == "zpl") return zpl_status_protocol();
+  if (name == "parenthesised") return parenthesised_status_protocol();
   return nullptr;
 }
 

@@ -23,7 +23,15 @@ std::unique_ptr<StatusProtocol> tspl_status_protocol();
 std::string zpl_status_answer(PrinterCondition condition);
 std::unique_ptr<StatusProtocol> zpl_status_protocol();
 
-// A protocol by its name ("tspl", "zpl"); null for an unknown name.
+// Parenthesised language: the printer reports three bytes, the second and
+// third "@" while it is ready; asked with "EST(1)" it reports again. Error
+// bits of the second byte: 0x02 out of paper, 0x04 out of ribbon, 0x08 head
+// open; a third byte other than "@" is a printer busy or paused. A paper jam
+// is answered with nothing.
+std::unique_ptr<StatusProtocol> parenthesised_status_protocol();
+
+// A protocol by its name ("tspl", "zpl", "parenthesised"); null for an
+// unknown name.
 std::unique_ptr<StatusProtocol> status_protocol(std::string_view name);
 
 }  // namespace lbl::test
