@@ -125,9 +125,11 @@ int main(int argc, char** argv) {
   } cases[] = {{"TSPL", "TSC TTP-244 PRO", false},
                {"ZPL", "ZEBRA GK420T", false},
                {"PAREN", "通用 FMT() 指令 203DPI", false},
+               {"SEMICOLON", "通用分號指令 203DPI", false},
                {"TSPL+graphic", "TSC TTP-244 PRO", true},
                {"ZPL+graphic", "ZEBRA GK420T", true},
-               {"PAREN+graphic", "通用 FMT() 指令 203DPI", true}};
+               {"PAREN+graphic", "通用 FMT() 指令 203DPI", true},
+               {"SEMI+graphic", "通用分號指令 203DPI", true}};
   std::printf("%-12s %10s %12s %14s %10s %12s\n", "language", "records", "seconds", "labels/s", "peak MiB",
               "output MiB");
   for (int count : {10000, 100000}) {

@@ -4,6 +4,7 @@
 
 #include "config/printer_type.h"
 #include "languages/parenthesised/parenthesised_generator.h"
+#include "languages/semicolon/semicolon_generator.h"
 #include "languages/tspl/tspl_generator.h"
 #include "languages/zpl/zpl_generator.h"
 
@@ -27,10 +28,10 @@ constexpr std::array kLanguages{
     LanguageTraits{2, "printer driver", nullptr, "", false, true, "", false, true, kUnchanged},
     LanguageTraits{3, "IPL", nullptr, "", true, true, "", true, false, kUnchanged},
     LanguageTraits{4, "EPL", nullptr, "\n", true, true, "", false, false, kUnchanged},
-    LanguageTraits{5, "semicolon", nullptr, "", true, true, "", true, false, kUnchanged},
+    LanguageTraits{5, "semicolon", create<SemicolonGenerator>, "", true, true, "", false, false, kUnchanged},
     LanguageTraits{6, "SBPL", nullptr, "", false, true, "", true, false, kUnchanged},
     LanguageTraits{7, "TPCL", nullptr, "", true, true, "", true, false, kControlsEscaped},
-    LanguageTraits{8, "semicolon, second form", nullptr, "", true, true, "", true, false, kUnchanged},
+    LanguageTraits{8, "semicolon, second form", create<SemicolonGenerator>, "", true, true, "", false, false, kUnchanged},
     LanguageTraits{9, "ZPL", create<ZplGenerator>, "", true, true, "", true, false, kLineBreaksEscaped},
     LanguageTraits{10, "TSPL", create<TsplGenerator>, "\r\n", true, true, "", true, false, kUnchanged},
     LanguageTraits{11, "TPCL, second dialect", nullptr, "", false, true, "", true, false, kControlsEscaped},

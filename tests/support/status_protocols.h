@@ -30,8 +30,13 @@ std::unique_ptr<StatusProtocol> zpl_status_protocol();
 // is answered with nothing.
 std::unique_ptr<StatusProtocol> parenthesised_status_protocol();
 
-// A protocol by its name ("tspl", "zpl", "parenthesised"); null for an
-// unknown name.
+// Semicolon language: the request is ENQ, the answer STX and one byte of
+// condition bits (0x02 paper jam or ribbon empty, also sent when the paper
+// is out; 0x08 cover open; 0x40 paused; 0 = ready).
+std::unique_ptr<StatusProtocol> semicolon_status_protocol();
+
+// A protocol by its name ("tspl", "zpl", "parenthesised", "semicolon"); null
+// for an unknown name.
 std::unique_ptr<StatusProtocol> status_protocol(std::string_view name);
 
 }  // namespace lbl::test

@@ -34,6 +34,7 @@ const LanguageRow kLanguages[] = {
     {"TSPL", "tspl", "\x1B!?", "TSC TTP-244 PRO", 0, "BITMAP "},
     {"ZPL", "zpl", "~HS", "ZEBRA GK420T", 2, "~DGR:LOGO"},
     {"parenthesised", "parenthesised", "EST(1)", "通用 FMT() 指令 203DPI", 19, "BIM("},
+    {"semicolon", "semicolon", "\x05", "通用分號指令 203DPI", 20, "LOGO;"},
 };
 
 std::string without_status_requests(std::string bytes, const std::string& request) {
