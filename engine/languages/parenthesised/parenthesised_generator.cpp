@@ -127,8 +127,7 @@ void ParenthesisedGenerator::emit_label(GeneratorContext& context) {
     return;
   }
   send_graphics(context);
-  send_format(context);
-  send_data(context);
+  send_fields(context, true, true);
 }
 
 void ParenthesisedGenerator::send_bitmap(GeneratorContext& context, const Bitmap& bitmap, int number, int x, int y) {
@@ -189,46 +188,46 @@ void ParenthesisedGenerator::send_graphics(GeneratorContext& context) {
   });
 }
 
-void ParenthesisedGenerator::append_text_field(GeneratorContext& context, const LabelObject& object, int field,
-                                               const WalkedObject& walked) {
+void ParenthesisedGenerator::append_text_field(std::string& out, GeneratorContext& context, const LabelObject& object,
+                                               int field, const WalkedObject& walked) {
   const TypeData& t = type_data(context);
   const auto font = static_cast<std::size_t>(std::clamp(object.font, 0, 6));
   const char* le = context.geometry.line_end.c_str();
-  append_format(line_, "FAG(%d)%sCOL(%d)%sPIT(%dd)%s", object.rotation, le, object.reverse, le, object.gap, le);
+  append_format(out, "FAG(%d)%sCOL(%d)%sPIT(%dd)%s", object.rotation, le, object.reverse, le, object.gap, le);
   const char across = magnification_character(object.width, t.font_widths[font]);
   const char down = magnification_character(object.height, t.font_heights[font]);
   if (printer_counts(walked))
-    append_format(line_, "SCF(%d,%dd,%dd,%d,%c,%c,%c,%d)%s", field, object.x, object.y, t.font_codes[font], across,
+    append_format(out, "SCF(%d,%dd,%dd,%d,%c,%c,%c,%d)%s", field, object.x, object.y, t.font_codes[font], across,
                   down, sign_of(walked.object.serial_step), std::abs(walked.counter_step), le);
   else
-    append_format(line_, "CFL(%d,%dd,%dd,%d,%c,%c)%s", field, object.x, object.y, t.font_codes[font], across, down, le);
+    append_format(out, "CFL(%d,%dd,%dd,%d,%c,%c)%s", field, object.x, object.y, t.font_codes[font], across, down, le);
 }
 
-void ParenthesisedGenerator::append_barcode_field(GeneratorContext& context, LabelObject& object, int& field,
-                                                  const WalkedObject& walked) {
+void ParenthesisedGenerator::append_barcode_field(std::string& out, GeneratorContext& context, LabelObject& object,
+                                                  int& field, const WalkedObject& walked) {
   BarcodeFieldCode code = field_code(context, object);
   if (code.code == 0) return;
   const bool separate_line = code.code < 0;
   code.code = std::abs(code.code);
   const char* le = context.geometry.line_end.c_str();
   const bool counts = printer_counts(walked);
-  append_format(line_, "FAG(%d)%sCOL(%d)%sPIT(%dd)%s", object.rotation, le, object.reverse, le, object.gap, le);
+  append_format(out, "FAG(%d)%sCOL(%d)%sPIT(%dd)%s", object.rotation, le, object.reverse, le, object.gap, le);
   if (uses_wide_bar_index(code.code)) {
     if (counts)
-      append_format(line_, "SBF(%d,%dd,%dd,%d,%d,%dd,%c,%d)%s", field, object.x, object.y, code.wide_index + 1,
+      append_format(out, "SBF(%d,%dd,%dd,%d,%d,%dd,%c,%d)%s", field, object.x, object.y, code.wide_index + 1,
                     code.code, object.height, sign_of(object.serial_step), std::abs(walked.counter_step), le);
     else
-      append_format(line_, "BFL(%d,%dd,%dd,%d,%d,%dd)%s", field, object.x, object.y, code.wide_index + 1, code.code,
+      append_format(out, "BFL(%d,%dd,%dd,%d,%d,%dd)%s", field, object.x, object.y, code.wide_index + 1, code.code,
                     object.height, le);
   } else {
-    append_format(line_, "BDN(%d,%d)%s", object.narrow, object.width, le);
+    append_format(out, "BDN(%d,%d)%s", object.narrow, object.width, le);
     // The printer steps this field by the counter step of the sheet, as it
     // does every other counted field.
     if (counts)
-      append_format(line_, "SBF(%d,%dd,%dd,0,%d,%dd,%c,%d)%s", field, object.x, object.y, code.code, object.height,
+      append_format(out, "SBF(%d,%dd,%dd,0,%d,%dd,%c,%d)%s", field, object.x, object.y, code.code, object.height,
                     sign_of(object.serial_step), std::abs(walked.counter_step), le);
     else
-      append_format(line_, "BFL(%d,%dd,%dd,0,%d,%dd)%s", field, object.x, object.y, code.code, object.height, le);
+      append_format(out, "BFL(%d,%dd,%dd,0,%d,%dd)%s", field, object.x, object.y, code.code, object.height, le);
   }
   if (!separate_line) return;
   // The readable line as a text field of its own, below the bars (in the
@@ -267,73 +266,87 @@ void ParenthesisedGenerator::append_barcode_field(GeneratorContext& context, Lab
   text.width = 10, text.height = 20, text.gap = -3;
   // A line that would start before the sheet's edge starts at the edge.
   text.x = std::max(0, x), text.y = std::max(0, y);
-  append_text_field(context, text, field, walked);
+  append_text_field(out, context, text, field, walked);
 }
 
-void ParenthesisedGenerator::send_format(GeneratorContext& context) {
-  int field = 1;
+// Escapes the value into out, with the counting mark where the printer
+// counts the field.
+static void append_data_value(std::string& out, std::string_view value, bool counted) {
+  out += escape_parentheses(counted ? mark_counted(value) : std::string(value));
+}
+
+void ParenthesisedGenerator::append_data(std::string& out, GeneratorContext& context, const WalkedObject& walked,
+                                         int& field) {
+  const LabelObject& o = walked.object;
   const char* le = context.geometry.line_end.c_str();
+  const int this_field = field++;
+  // Only a field the printer counts is marked where its counting starts.
+  const bool counted = printer_counts(walked);
+  switch (o.object_kind()) {
+    case ObjectKind::PrinterText:
+      append_format(out, "DAT(%d,", this_field);
+      append_data_value(out, walked.value, counted);
+      append_format(out, ")%s", le);
+      break;
+    case ObjectKind::Barcode: {
+      const BarcodeFieldCode code = field_code(context, o);
+      if (code.code == 0) break;
+      const int type = o.font;
+      value_ = counted ? mark_counted(walked.value) : walked.value;
+      const std::string check = check_digit(type - kFirstBarcodeType, walked.value);
+      std::string data;
+      if (type == 15 || type == 16)
+        data = "*" + value_ + "*";
+      else if (type == 27)
+        data = "*" + value_ + check + "*";
+      else if (type == 12)
+        data = "0" + value_ + check;
+      else if (type == 18 || type == 19)
+        data = code128_plan(value_, type, field_text(o.template_), kMarkers);
+      else
+        data = value_ + check;
+      append_format(out, "DAT(%d,", this_field);
+      append_data_value(out, data, false);
+      append_format(out, ")%s", le);
+      if (code.code < 0) {
+        append_format(out, "DAT(%d,", field++);
+        append_data_value(out, value_, false);
+        append_format(out, ")%s", le);
+      }
+      break;
+    }
+    case ObjectKind::Line: append_format(out, "DAT(%d,LIN)%s", this_field, le); break;
+    case ObjectKind::Box: append_format(out, "DAT(%d,BOX)%s", this_field, le); break;
+    default: break;
+  }
+}
+
+void ParenthesisedGenerator::send_fields(GeneratorContext& context, bool format, bool data) {
+  int format_field = 1, data_field = 1;
+  const char* le = context.geometry.line_end.c_str();
+  format_.clear();
+  data_.clear();
   walk_sheet(context, [&](WalkedObject& walked) {
+    if (data) append_data(data_, context, walked, data_field);
+    if (!format) return;
     LabelObject& o = walked.object;
-    line_.clear();
     switch (o.object_kind()) {
       case ObjectKind::Line:
-        append_format(line_, "LIN(%d,%dd,%dd,%dd,%dd,1,%d)%s", field, o.x, o.y, o.x + o.width, o.y + o.height, o.gap,
-                      le);
+        append_format(format_, "LIN(%d,%dd,%dd,%dd,%dd,1,%d)%s", format_field, o.x, o.y, o.x + o.width,
+                      o.y + o.height, o.gap, le);
         break;
       case ObjectKind::Box:
-        append_format(line_, "BOX(%d,%dd,%dd,%dd,%dd,1,%d,0)%s", field, o.x, o.y, o.x + o.width, o.y + o.height,
-                      o.gap, le);
+        append_format(format_, "BOX(%d,%dd,%dd,%dd,%dd,1,%d,0)%s", format_field, o.x, o.y, o.x + o.width,
+                      o.y + o.height, o.gap, le);
         break;
-      case ObjectKind::PrinterText: append_text_field(context, o, field, walked); break;
-      case ObjectKind::Barcode: append_barcode_field(context, o, field, walked); break;
+      case ObjectKind::PrinterText: append_text_field(format_, context, o, format_field, walked); break;
+      case ObjectKind::Barcode: append_barcode_field(format_, context, o, format_field, walked); break;
       default: break;
     }
-    if (!line_.empty()) context.out.write_text(line_);
-    ++field;
+    ++format_field;
   });
-}
-
-void ParenthesisedGenerator::send_data(GeneratorContext& context) {
-  int field = 1;
-  const char* le = context.geometry.line_end.c_str();
-  std::string data;
-  walk_sheet(context, [&](WalkedObject& walked) {
-    LabelObject& o = walked.object;
-    const int this_field = field++;
-    line_.clear();
-    // Only a field the printer counts is marked where its counting starts.
-    const std::string value = printer_counts(walked) ? mark_counted(walked.value) : walked.value;
-    switch (o.object_kind()) {
-      case ObjectKind::PrinterText:
-        append_format(line_, "DAT(%d,%s)%s", this_field, escape_parentheses(value).c_str(), le);
-        break;
-      case ObjectKind::Barcode: {
-        const BarcodeFieldCode code = field_code(context, o);
-        if (code.code == 0) break;
-        const int type = o.font;
-        const std::string check = check_digit(type - kFirstBarcodeType, walked.value);
-        if (type == 15 || type == 16)
-          data = "*" + value + "*";
-        else if (type == 27)
-          data = "*" + value + check + "*";
-        else if (type == 12)
-          data = "0" + value + check;
-        else if (type == 18 || type == 19)
-          data = code128_plan(value, type, field_text(o.template_), kMarkers);
-        else
-          data = value + check;
-        append_format(line_, "DAT(%d,%s)%s", this_field, escape_parentheses(data).c_str(), le);
-        if (code.code < 0)
-          append_format(line_, "DAT(%d,%s)%s", field++, escape_parentheses(value).c_str(), le);
-        break;
-      }
-      case ObjectKind::Line: append_format(line_, "DAT(%d,LIN)%s", this_field, le); break;
-      case ObjectKind::Box: append_format(line_, "DAT(%d,BOX)%s", this_field, le); break;
-      default: break;
-    }
-    if (!line_.empty()) context.out.write_text(line_);
-  });
+  if (!format_.empty()) context.out.write_text(format_);
+  if (!data_.empty()) context.out.write_text(data_);
 }
 
 void ParenthesisedGenerator::send_whole_label(GeneratorContext& context) {

@@ -31,8 +31,10 @@ class ParenthesisedGenerator : public Generator {
   void emit_print(GeneratorContext& context, int quantity, int copies) override;
 
   void send_graphics(GeneratorContext& context);
-  void send_format(GeneratorContext& context);
-  void send_data(GeneratorContext& context);
+  // The format (one field definition per object and position) and the data
+  // of every field; a pass sends both from one walk over the sheet.
+  void send_format(GeneratorContext& context) { send_fields(context, true, false); }
+  void send_data(GeneratorContext& context) { send_fields(context, false, true); }
   void send_whole_label(GeneratorContext& context);
 
  private:
@@ -47,13 +49,20 @@ class ParenthesisedGenerator : public Generator {
   const TypeData& type_data(const GeneratorContext& context);
   BarcodeFieldCode field_code(const GeneratorContext& context, const LabelObject& object);
   bool printer_counts(const WalkedObject& walked) const;
-  void append_text_field(GeneratorContext& context, const LabelObject& object, int field, const WalkedObject& walked);
-  void append_barcode_field(GeneratorContext& context, LabelObject& object, int& field, const WalkedObject& walked);
+  void send_fields(GeneratorContext& context, bool format, bool data);
+  void append_text_field(std::string& out, GeneratorContext& context, const LabelObject& object, int field,
+                         const WalkedObject& walked);
+  void append_barcode_field(std::string& out, GeneratorContext& context, LabelObject& object, int& field,
+                            const WalkedObject& walked);
+  void append_data(std::string& out, GeneratorContext& context, const WalkedObject& walked, int& field);
   void send_bitmap(GeneratorContext& context, const Bitmap& bitmap, int number, int x, int y);
   void send_print(GeneratorContext& context, int sets, int copies);
 
   TypeData type_;
-  std::string line_;  // the command being formatted
+  std::string line_;    // the command being formatted
+  std::string format_;  // the field definitions of a pass
+  std::string data_;    // the data lines of a pass
+  std::string value_;   // a value as it goes into DAT
 };
 
 }  // namespace lbl
