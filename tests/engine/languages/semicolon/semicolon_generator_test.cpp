@@ -8,6 +8,7 @@
 #include <map>
 
 #include "languages/common/conversions.h"
+#include "job/job_runner.h"
 #include "languages/language_registry.h"
 #include "languages/semicolon/semicolon_job.h"
 #include "languages/semicolon/semicolon_logo.h"
@@ -395,6 +396,28 @@ TEST(Semicolon, BlankLabelAndBothCodes) {
   auto s = second.context();
   SemicolonGenerator().send_pass(s, PassRequest{1, 0, true, false});
   EXPECT_EQ(second.out.bytes, kSetUp + "DDF;1;1;DFM;1;1;DFS;0;HBR;10;VBR;5;DFO;1;1;\"X\";\r\nTRM;\\\r\n");
+}
+
+TEST(Semicolon, SerialsCountedByTheProgramWhateverTheModeAsked) {
+  // The printer has no counters: a job asked to let the printer count sends
+  // every label of a record as a pass of its own, each with its own number,
+  // the repeat passes redrawing only what changed.
+  SemicolonJobFixture job;
+  LabelObject& serial = add(*job.label, 0, 10, 10, "0001");
+  serial.width = 8, serial.height = 16, serial.serial_on = 1, serial.serial_step = 1, serial.data_kind = 1;
+  set_field(serial.serial_alphabet, "(0-9)");
+  JobSettings settings;
+  settings.print_mode = 1;
+  settings.clock = fixed_clock(LocalTime{});
+  settings.program_directory = std::filesystem::temp_directory_path();
+  JobRunner runner(*job.label, job.config, {{{}, 2, 1}}, job.out, {}, settings);
+  runner.start();
+  runner.run();
+  EXPECT_TRUE(runner.completed());
+  EXPECT_EQ(job.out.bytes, kSetUp +
+                               "DDF;1;1;DFM;1;1;DFS;0;HBR;10;VBR;5;DFO;1;1;\"0001\";\r\nTRM;\\\r\n"
+                               "~^\"FILE\";1;0;118;398;\r\nRSPB;UTOF;1251;\r\nVBR;0;HBR;0;DWBX;0;0;399;119;\r\n"
+                               "DDF;1;1;DFM;1;1;DFS;0;HBR;10;VBR;5;DFO;1;1;\"0002\";\r\nTRM;\\\r\n");
 }
 
 }  // namespace
