@@ -421,7 +421,9 @@ void SemicolonGenerator::send_pictures(GeneratorContext& context) {
 void SemicolonGenerator::send_whole_label(GeneratorContext& context) {
   const Label& label = context.label;
   const JobGeometry& g = context.geometry;
-  if (graphics_present(context, false)) {
+  // A PDF417 has no command of its own here: a reversed sheet with one
+  // goes as pictures too, rather than lose it.
+  if (graphics_present(context, true)) {
     job_.whole_label = true;
     int number = 1;
     for (int row = 0; row < sheet_down(label.layout); ++row) {

@@ -355,6 +355,23 @@ TEST(Semicolon, ReversedSheetWithPicturesAsOneLogo) {
                 rows + "TRM;\\\r\n");
 }
 
+TEST(Semicolon, ReversedSheetWithAPdf417GoesAsPictures) {
+  SemicolonJobFixture job;
+  StubRenderer stub{8};
+  job.render = stub.renderer();
+  job.label->header.width = 2.0f;
+  job.label->header.height = 1.0f;
+  job.label->header.reverse_page = 1;
+  add(*job.label, 1, 0, 0, "missing-template.txt");
+  auto c = job.context();
+  SemicolonGenerator g;
+  g.set_up(c, 1, false);
+  job.out.bytes.clear();
+  g.emit_label(c);
+  EXPECT_EQ(job.out.bytes.rfind("BRK;\\\r\n~^\"FILE1\";", 0), 0u) << job.out.bytes;
+  EXPECT_EQ(stub.asked->size(), 1u);
+}
+
 TEST(Semicolon, FourHundredDotsInTheJobsUnits) {
   SemicolonJobFixture job(kSemicolon400);
   LabelObject& t = add(*job.label, 0, 100, 100, "X");
