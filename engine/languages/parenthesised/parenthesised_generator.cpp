@@ -28,13 +28,13 @@ constexpr int kSeparateLineFont = 0;
 struct ParenthesisedSettings {
   int left_margin;   // LMG, dots
   int top_margin;    // TMG, dots
-  int print_speed;   // second value of PRT; 0 goes as 1
+  int print_speed;   // second value of PRT; 0 (or less) goes as 1
   int darkness;      // DMD
 
   static ParenthesisedSettings from(const LabelHeader& header) {
     const auto* s = header.settings;
     // A margin cannot lie outside the sheet: a negative one goes as 0.
-    return {std::max(0, s[0]), std::max(0, s[1]), s[2] == 0 ? 1 : s[2], s[3]};
+    return {std::max(0, s[0]), std::max(0, s[1]), s[2] < 1 ? 1 : s[2], s[3]};
   }
 };
 

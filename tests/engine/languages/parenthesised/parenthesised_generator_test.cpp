@@ -227,6 +227,7 @@ TEST(Parenthesised, PrintCommand) {
       {"no copies, setting 0 goes as 1", 10, 0, 0, "PRT(10,1,1)\r\n"},
       {"two copies of five values", 10, 2, 0, "PRT(5,1,1,2)\r\n"},
       {"speed setting 3", 4, 0, 3, "PRT(4,3,1)\r\n"},
+      {"a negative speed goes as 1", 4, 0, -2, "PRT(4,1,1)\r\n"},
       {"five labels in sets of two: the fifth is the third value", 5, 2, 0,
        "PRT(2,1,1,2)\r\nDAT(1,##009)\r\nPRT(1,1,1,1)\r\n"},
       {"fewer labels than a set", 2, 3, 0, "PRT(1,1,1,2)\r\n"},
