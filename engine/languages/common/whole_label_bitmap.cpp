@@ -78,8 +78,7 @@ std::optional<Bitmap> whole_label_bitmap(GeneratorContext& context, int column, 
       continue;
     }
     if (!context.render) continue;
-    if (object.is(ObjectKind::Pdf417))
-      prepare_pdf417(object, work.data(), label.count, geometry.program_directory);
+    if (object.is(ObjectKind::Pdf417)) prepare_pdf417(object, work.data(), label.count, geometry.program_directory);
     std::optional<Bitmap> bitmap = context.render(object);
     if (!bitmap || bitmap->empty()) continue;
     int x = object.x, y = object.y;

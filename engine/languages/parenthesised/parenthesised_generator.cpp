@@ -26,10 +26,10 @@ constexpr int kSeparateLineFont = 0;
 
 // Printer settings of the label, by use.
 struct ParenthesisedSettings {
-  int left_margin;   // LMG, dots
-  int top_margin;    // TMG, dots
-  int print_speed;   // second value of PRT; 0 (or less) goes as 1
-  int darkness;      // DMD
+  int left_margin;  // LMG, dots
+  int top_margin;   // TMG, dots
+  int print_speed;  // second value of PRT; 0 (or less) goes as 1
+  int darkness;     // DMD
 
   static ParenthesisedSettings from(const LabelHeader& header) {
     const auto* s = header.settings;
@@ -172,7 +172,8 @@ void ParenthesisedGenerator::send_graphics(GeneratorContext& context) {
   walk_sheet(context, [&](WalkedObject& walked) {
     LabelObject& object = walked.object;
     if (!sends_as_graphic(context, object)) return;
-    const int number = (walked.row * across + walked.column) * numbered + rank[static_cast<std::size_t>(walked.index)] + 1;
+    const int number =
+        (walked.row * across + walked.column) * numbered + rank[static_cast<std::size_t>(walked.index)] + 1;
     if (object.is(ObjectKind::Pdf417))
       prepare_pdf417(object, label.objects, label.count, context.geometry.program_directory);
     if (object.is(ObjectKind::Pdf417) || object.is(ObjectKind::Barcode)) object.reverse = 0;
@@ -197,8 +198,8 @@ void ParenthesisedGenerator::append_text_field(std::string& out, GeneratorContex
   const char across = magnification_character(object.width, t.font_widths[font]);
   const char down = magnification_character(object.height, t.font_heights[font]);
   if (printer_counts(walked))
-    append_format(out, "SCF(%d,%dd,%dd,%d,%c,%c,%c,%d)%s", field, object.x, object.y, t.font_codes[font], across,
-                  down, sign_of(walked.object.serial_step), std::abs(walked.counter_step), le);
+    append_format(out, "SCF(%d,%dd,%dd,%d,%c,%c,%c,%d)%s", field, object.x, object.y, t.font_codes[font], across, down,
+                  sign_of(walked.object.serial_step), std::abs(walked.counter_step), le);
   else
     append_format(out, "CFL(%d,%dd,%dd,%d,%c,%c)%s", field, object.x, object.y, t.font_codes[font], across, down, le);
 }
@@ -214,8 +215,8 @@ void ParenthesisedGenerator::append_barcode_field(std::string& out, GeneratorCon
   append_format(out, "FAG(%d)%sCOL(%d)%sPIT(%dd)%s", object.rotation, le, object.reverse, le, object.gap, le);
   if (uses_wide_bar_index(code.code)) {
     if (counts)
-      append_format(out, "SBF(%d,%dd,%dd,%d,%d,%dd,%c,%d)%s", field, object.x, object.y, code.wide_index + 1,
-                    code.code, object.height, sign_of(object.serial_step), std::abs(walked.counter_step), le);
+      append_format(out, "SBF(%d,%dd,%dd,%d,%d,%dd,%c,%d)%s", field, object.x, object.y, code.wide_index + 1, code.code,
+                    object.height, sign_of(object.serial_step), std::abs(walked.counter_step), le);
     else
       append_format(out, "BFL(%d,%dd,%dd,%d,%d,%dd)%s", field, object.x, object.y, code.wide_index + 1, code.code,
                     object.height, le);
@@ -332,8 +333,8 @@ void ParenthesisedGenerator::send_fields(GeneratorContext& context, bool format,
     LabelObject& o = walked.object;
     switch (o.object_kind()) {
       case ObjectKind::Line:
-        append_format(format_, "LIN(%d,%dd,%dd,%dd,%dd,1,%d)%s", format_field, o.x, o.y, o.x + o.width,
-                      o.y + o.height, o.gap, le);
+        append_format(format_, "LIN(%d,%dd,%dd,%dd,%dd,1,%d)%s", format_field, o.x, o.y, o.x + o.width, o.y + o.height,
+                      o.gap, le);
         break;
       case ObjectKind::Box:
         append_format(format_, "BOX(%d,%dd,%dd,%dd,%dd,1,%d,0)%s", format_field, o.x, o.y, o.x + o.width,
@@ -390,8 +391,8 @@ void ParenthesisedGenerator::emit_print(GeneratorContext& context, int quantity,
   if (sets > 0) {
     auto advanced = std::make_unique<Label>(context.label);
     advance_after_print(*advanced, sets);
-    GeneratorContext rest_context{context.config, *advanced, context.geometry, context.out, context.render,
-                                  context.print_mode, context.dialect};
+    GeneratorContext rest_context{context.config, *advanced,          context.geometry, context.out,
+                                  context.render, context.print_mode, context.dialect};
     send_data(rest_context);
   }
   send_print(context, 1, rest);

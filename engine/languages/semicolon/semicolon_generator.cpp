@@ -102,8 +102,8 @@ void SemicolonGenerator::turn_for_language(const GeneratorContext& context, Walk
     case ObjectKind::TextBlock: {
       const LabelObject& original = walked.original;
       const int pitch = context.geometry.pitch_across;
-      o.x = pitch - original.y - original.y_end +
-            (context.label.layout[SheetLayout::kAcrossGap] + pitch) * walked.column;
+      o.x =
+          pitch - original.y - original.y_end + (context.label.layout[SheetLayout::kAcrossGap] + pitch) * walked.column;
       o.width = original.width;
       o.height = original.height;
       break;
@@ -326,8 +326,8 @@ void SemicolonGenerator::send_shape(GeneratorContext& context, const LabelObject
                   std::max(0, o.y + o.height) / vu, le);
   } else if (o.is(ObjectKind::Box)) {
     normalise_extents(o);
-    append_format(line_, "VBR;0;HBR;0;HLT;%d;VLT;%d;DBOX;%d;%d;%d;%d;%s", std::max(1, o.gap / vu), o.gap / hu,
-                  o.x / hu, o.y / vu, o.width / hu, o.height / vu, le);
+    append_format(line_, "VBR;0;HBR;0;HLT;%d;VLT;%d;DBOX;%d;%d;%d;%d;%s", std::max(1, o.gap / vu), o.gap / hu, o.x / hu,
+                  o.y / vu, o.width / hu, o.height / vu, le);
   }
   if (!line_.empty()) context.out.write_text(line_);
 }

@@ -7,9 +7,12 @@ namespace {
 constexpr char kStx = 0x02;
 constexpr char kEnq = 0x05;
 constexpr const char* kMessages[] = {
-    "Command Error! Please Check...",     "Paper Jam/Ribbon Empty! Please Check...",
-    "Multiple Void Error! Please Check...", "Cover Open Error! Please Check...",
-    "Transfer Error! Please Check...",    "Hardware Trouble Error! Please Check...",
+    "Command Error! Please Check...",
+    "Paper Jam/Ribbon Empty! Please Check...",
+    "Multiple Void Error! Please Check...",
+    "Cover Open Error! Please Check...",
+    "Transfer Error! Please Check...",
+    "Hardware Trouble Error! Please Check...",
     "On Pause! Please Check...",
 };
 // A port that keeps sending cannot hold the query.

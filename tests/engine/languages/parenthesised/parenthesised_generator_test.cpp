@@ -34,12 +34,18 @@ TEST(Parenthesised, SetUpOnEveryDirection) {
     std::map<int, int> settings;
     std::string stream;
   } cases[] = {
-      {"direction 0: 2 in FMT, settings 0", 0, {},
+      {"direction 0: 2 in FMT, settings 0",
+       0,
+       {},
        "FMT(1,399d,239d,2,0,1)\r\nSFM(1)\r\nACL()\r\nTMG(0d)\r\nLMG(0d)\r\nDMD(0)\r\n"},
-      {"direction 1: turned sheet, still 2", 1, {{0, 12}, {1, 8}, {3, 15}},
+      {"direction 1: turned sheet, still 2",
+       1,
+       {{0, 12}, {1, 8}, {3, 15}},
        "FMT(1,239d,399d,2,0,1)\r\nSFM(1)\r\nACL()\r\nTMG(8d)\r\nLMG(12d)\r\nDMD(15)\r\n"},
       {"direction 2: 0 in FMT", 2, {}, "FMT(1,399d,239d,0,0,1)\r\nSFM(1)\r\nACL()\r\nTMG(0d)\r\nLMG(0d)\r\nDMD(0)\r\n"},
-      {"direction 3, negative margins go as 0", 3, {{0, -5}, {1, -1}},
+      {"direction 3, negative margins go as 0",
+       3,
+       {{0, -5}, {1, -1}},
        "FMT(1,239d,399d,0,0,1)\r\nSFM(1)\r\nACL()\r\nTMG(0d)\r\nLMG(0d)\r\nDMD(0)\r\n"},
   };
   for (const Case& k : cases) {
@@ -65,9 +71,9 @@ TEST(Parenthesised, FieldsOfEveryKindNumberedInWalkOrder) {
   line.width = 300, line.gap = 2, line.font = 1;
   LabelObject& box = add(l, 9, 2, 3);
   box.width = 390, box.height = 230, box.gap = 3;
-  add(l, 8, 1, 1).width = 10;          // a bar takes a number and sends nothing
+  add(l, 8, 1, 1).width = 10;            // a bar takes a number and sends nothing
   add(l, 0, 5, 5, "ref").data_kind = 2;  // reference data: no number
-  add(l, 0, 400, 0, "out");             // outside the label: no number
+  add(l, 0, 400, 0, "out");              // outside the label: no number
   LabelObject& edge = add(l, 0, 399, 239, "E");
   edge.width = 10, edge.height = 20;
   LabelObject& reversed = add(l, 0, 100, 100, "R");
@@ -98,14 +104,14 @@ TEST(Parenthesised, BarcodeDataByType) {
     const char* data;
   } cases[] = {
       {3, "9638507", "", "DAT(1,96385074)\r\n"},        // EAN-8 with its check digit
-      {12, "123456", "", "DAT(1,01234565)\r\n"},         // UPC-E: 0 in front, check of the UPC-A form
-      {16, "AB-1", "", "DAT(1,*AB-1*)\r\n"},             // Code 39 in stars
-      {27, "AB", "", "DAT(1,*ABL*)\r\n"},                // Code 39 with its check character
-      {18, "AB1234", "", "DAT(1,/6AB/51234)\r\n"},       // Code 128, subsets planned
-      {19, "AB1234", "B2C4", "DAT(1,/6AB/51234)\r\n"},   // Code 128, subsets given
-      {19, "A(1)", "A3B2", "DAT(1,/6A//(1//))\r\n"},     // a plan that does not add up: B, escaped
-      {21, "1234", "", "DAT(1,1234)\r\n"},               // Interleaved 2 of 5
-      {22, "123", "", "DAT(1,1236)\r\n"},                // with its check digit
+      {12, "123456", "", "DAT(1,01234565)\r\n"},        // UPC-E: 0 in front, check of the UPC-A form
+      {16, "AB-1", "", "DAT(1,*AB-1*)\r\n"},            // Code 39 in stars
+      {27, "AB", "", "DAT(1,*ABL*)\r\n"},               // Code 39 with its check character
+      {18, "AB1234", "", "DAT(1,/6AB/51234)\r\n"},      // Code 128, subsets planned
+      {19, "AB1234", "B2C4", "DAT(1,/6AB/51234)\r\n"},  // Code 128, subsets given
+      {19, "A(1)", "A3B2", "DAT(1,/6A//(1//))\r\n"},    // a plan that does not add up: B, escaped
+      {21, "1234", "", "DAT(1,1234)\r\n"},              // Interleaved 2 of 5
+      {22, "123", "", "DAT(1,1236)\r\n"},               // with its check digit
   };
   for (const Case& k : cases) {
     ParenJob job;
@@ -152,12 +158,12 @@ TEST(Parenthesised, ReadableLineAsATextFieldOfItsOwn) {
     int position, rotation;
     const char* text_field;
   } cases[] = {
-      {0, 0, "CFL(2,50d,94d,1,1,1)"},   // left: under the bars, h + 4 below
-      {1, 0, "CFL(2,70d,94d,1,1,1)"},   // centred: 80 / 2 + 50 - 41 / 2
-      {2, 0, "CFL(2,89d,94d,1,1,1)"},   // right: 50 + 80 - 41
-      {0, 1, "CFL(2,6d,50d,1,1,1)"},    // turned a quarter: x - (h + 4)
-      {1, 2, "CFL(2,30d,6d,1,1,1)"},    // half turn, centred: 50 - 40 + 20
-      {2, 3, "CFL(2,94d,11d,1,1,1)"},   // three quarters, right: 50 - 80 + 41
+      {0, 0, "CFL(2,50d,94d,1,1,1)"},  // left: under the bars, h + 4 below
+      {1, 0, "CFL(2,70d,94d,1,1,1)"},  // centred: 80 / 2 + 50 - 41 / 2
+      {2, 0, "CFL(2,89d,94d,1,1,1)"},  // right: 50 + 80 - 41
+      {0, 1, "CFL(2,6d,50d,1,1,1)"},   // turned a quarter: x - (h + 4)
+      {1, 2, "CFL(2,30d,6d,1,1,1)"},   // half turn, centred: 50 - 40 + 20
+      {2, 3, "CFL(2,94d,11d,1,1,1)"},  // three quarters, right: 50 - 80 + 41
   };
   for (const Case& k : cases) {
     ParenJob job;
@@ -210,7 +216,10 @@ TEST(Parenthesised, ValuesWithParenthesesAndTwoByteCharacters) {
   EXPECT_EQ(escape_parentheses("\xA4\x28)"), "\xA4\x28//)") << "a trail byte is never escaped";
   EXPECT_EQ(mark_counted("AB12CD"), "AB##12CD");
   EXPECT_EQ(mark_counted("ABC"), "ABC");
-  EXPECT_EQ(mark_counted("\xA4\x31" "7"), "\xA4\x31##7") << "a trail byte is not a digit";
+  EXPECT_EQ(mark_counted("\xA4\x31"
+                         "7"),
+            "\xA4\x31##7")
+      << "a trail byte is not a digit";
   ParenJob job;
   add(*job.label, 0, 0, 0, "A(1)");
   auto c = job.context();
@@ -289,7 +298,9 @@ TEST(Parenthesised, BarcodesThePrinterCannotDrawArePictures) {
   g.send_graphics(c);
   g.send_format(c);
   g.send_data(c);
-  EXPECT_EQ(job.out.bytes, "BIM(1,40d,50d,1,2)\xA5\x3C" "BIM(2,40d,150d,1,2)\xA5\x3C")
+  EXPECT_EQ(job.out.bytes,
+            "BIM(1,40d,50d,1,2)\xA5\x3C"
+            "BIM(2,40d,150d,1,2)\xA5\x3C")
       << "numbers count every object but reference data; no field, no data";
   ASSERT_EQ(stub.asked->size(), 2u);
   EXPECT_EQ(stub.asked->front().reverse, 0) << "barcodes are drawn with the reverse flag cleared";

@@ -7,8 +7,8 @@
 
 #include <map>
 
-#include "languages/common/conversions.h"
 #include "job/job_runner.h"
+#include "languages/common/conversions.h"
 #include "languages/language_registry.h"
 #include "languages/semicolon/semicolon_job.h"
 #include "languages/semicolon/semicolon_logo.h"
@@ -47,11 +47,18 @@ TEST(Semicolon, SetUp) {
     std::string stream;
   } cases[] = {
       {"defaults", 0, 1, {}, "\r\n", kSetUp},
-      {"direction 2 flips the sheet; cutter, backing rewind, file value", 2, 12, {{0, 10}, {1, 5}, {2, 1}, {3, 3}},
+      {"direction 2 flips the sheet; cutter, backing rewind, file value",
+       2,
+       12,
+       {{0, 10}, {1, 5}, {2, 1}, {3, 3}},
        "\r\n",
        "~^\"FILE\";12;3;118;408;\r\nSPB;UTOF;1251;\r\nFLIP;399;\r\nRSON;\r\nCTON;NUBC;5;\r\n"
        "DDF;1;1;DFM;1;1;DFS;0;HBR;0;VBR;0;DFO;1;1;\" \";\r\n"},
-      {"direction 3 on a port: turned sheet, no line ends", 3, 2, {}, "",
+      {"direction 3 on a port: turned sheet, no line ends",
+       3,
+       2,
+       {},
+       "",
        "~^\"FILE\";2;0;197;478;SPB;UTOF;2039;FLIP;239;RSOF;CTOF;DDF;1;1;DFM;1;1;DFS;0;HBR;0;VBR;0;DFO;1;1;\" \";"},
   };
   for (const Case& k : cases) {
@@ -108,7 +115,7 @@ TEST(Semicolon, ObjectsOfEveryKind) {
   both.font = 1, both.width = 10, both.height = 10;  // a straight line with two extents: nothing
   LabelObject& box = add(l, 9, 2, 4);
   box.width = 390, box.height = 230, box.gap = 4;
-  add(l, 8, 1, 1).width = 5;            // bars: nothing in this language
+  add(l, 8, 1, 1).width = 5;             // bars: nothing in this language
   add(l, 0, 5, 5, "ref").data_kind = 2;  // reference data
   add(l, 0, 400, 0, "outside");
   EXPECT_EQ(body(job),
@@ -224,8 +231,7 @@ TEST(Semicolon, PictureCoding) {
   Bitmap tall(64, 801);
   send_logo(c, g.job(), tall, 0, 0, 1);
   EXPECT_NE(job.out.bytes.find("~^\"FILE1\";1;0;118;398;RSPB;UTOF;1251;HBR;0;VBR;0;LOGO;8;400;"), std::string::npos);
-  EXPECT_NE(job.out.bytes.find("~^\"FILE2\";1;0;118;398;RSPB;UTOF;1251;HBR;0;VBR;200;LOGO;8;400;"),
-            std::string::npos);
+  EXPECT_NE(job.out.bytes.find("~^\"FILE2\";1;0;118;398;RSPB;UTOF;1251;HBR;0;VBR;200;LOGO;8;400;"), std::string::npos);
   EXPECT_NE(job.out.bytes.find("~^\"FILE3\";1;0;118;398;RSPB;UTOF;1251;HBR;0;VBR;400;LOGO;8;1;"), std::string::npos);
 }
 
