@@ -1,6 +1,7 @@
 #include "languages/semicolon/semicolon_logo.h"
 
 #include <algorithm>
+#include <array>
 
 #include "languages/common/command_format.h"
 #include "languages/common/conversions.h"
@@ -15,14 +16,19 @@ constexpr char kHex[] = "0123456789ABCDEF";
 }  // namespace
 
 void append_logo_byte(std::string& out, unsigned char byte) {
-  if (byte <= 7) {
-    out += static_cast<char>('0' + byte);
-  } else {
-    out += '$';
-    out += kHex[byte >> 4];
-    out += kHex[byte & 0x0F];
-  }
-  out += ';';
+  // Every byte's text, worked out once: rows are long and many.
+  static const std::array<std::string, 256> kCoded = [] {
+    std::array<std::string, 256> coded;
+    for (int b = 0; b < 256; ++b) {
+      if (b <= 7) {
+        coded[static_cast<std::size_t>(b)] = std::string(1, static_cast<char>('0' + b)) + ";";
+      } else {
+        coded[static_cast<std::size_t>(b)] = {'$', kHex[b >> 4], kHex[b & 0x0F], ';'};
+      }
+    }
+    return coded;
+  }();
+  out += kCoded[byte];
 }
 
 int logo_rows_per_part(int rows, int row_bytes) {
