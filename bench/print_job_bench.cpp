@@ -25,6 +25,7 @@
 #include "job/job_runner.h"
 #include "model/label_file.h"
 #include "records/record_lines.h"
+#include "text/big5.h"
 #include "text/text_util.h"
 #include "values/print_mode.h"
 
@@ -49,7 +50,7 @@ void write_label(const fs::path& path, const char* model, bool variable_graphic)
   label->header.width = 60.0f;
   label->header.height = 40.0f;
   label->header.port = lbl::kPortFile;
-  lbl::set_field(label->header.model, model);
+  lbl::set_field(label->header.model, lbl::utf8_to_big5(model));
   for (int i = 0; i < 3; ++i) {
     lbl::LabelObject& t = add(*label, 0, 20, 20 + 30 * i, "text value");
     t.font = 1, t.width = 12, t.height = 20;
@@ -126,11 +127,15 @@ int main(int argc, char** argv) {
                {"DPL", "DATAMAX E-4204B", false},
                {"TPCL", "TEC B-EX4T1 203DPI", false},
                {"TPCL2", "TEC B-SV4D", false},
+               {"PAREN", "通用 FMT() 指令 203DPI", false},
+               {"SEMICOLON", "通用分號指令 203DPI", false},
                {"TSPL+graphic", "TSC TTP-244 PRO", true},
                {"ZPL+graphic", "ZEBRA GK420T", true},
                {"DPL+graphic", "DATAMAX E-4204B", true},
                {"TPCL+graphic", "TEC B-EX4T1 203DPI", true},
-               {"TPCL2+graphic", "TEC B-SV4D", true}};
+               {"TPCL2+graphic", "TEC B-SV4D", true},
+               {"PAREN+graphic", "通用 FMT() 指令 203DPI", true},
+               {"SEMI+graphic", "通用分號指令 203DPI", true}};
   std::printf("%-12s %10s %12s %14s %10s %12s\n", "language", "records", "seconds", "labels/s", "peak MiB",
               "output MiB");
   for (int count : {10000, 100000}) {

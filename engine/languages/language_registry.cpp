@@ -6,6 +6,8 @@
 #include "languages/dpl/dpl_generator.h"
 #include "languages/tpcl/tpcl2_generator.h"
 #include "languages/tpcl/tpcl_generator.h"
+#include "languages/parenthesised/parenthesised_generator.h"
+#include "languages/semicolon/semicolon_generator.h"
 #include "languages/tspl/tspl_generator.h"
 #include "languages/zpl/zpl_generator.h"
 
@@ -24,15 +26,16 @@ using enum DataFileCoding;
 // job, abort text, printer counters, through the driver, data file coding. Languages without a
 // generator yet keep the traits the job runner already honours for them.
 constexpr std::array kLanguages{
-    LanguageTraits{0, "parenthesised", nullptr, "\r\n", true, true, "", true, false, kUnchanged},
+    LanguageTraits{0, "parenthesised", create<ParenthesisedGenerator>, "\r\n", true, true, "", true, false, kUnchanged},
     LanguageTraits{1, "DPL", create<DplGenerator>, "\r\n", true, true, "", true, false, kUnchanged},
     LanguageTraits{2, "printer driver", nullptr, "", false, true, "", false, true, kUnchanged},
     LanguageTraits{3, "IPL", nullptr, "", true, true, "", true, false, kUnchanged},
     LanguageTraits{4, "EPL", nullptr, "\n", true, true, "", false, false, kUnchanged},
-    LanguageTraits{5, "semicolon", nullptr, "", true, true, "", true, false, kUnchanged},
+    LanguageTraits{5, "semicolon", create<SemicolonGenerator>, "", true, true, "", false, false, kUnchanged},
     LanguageTraits{6, "SBPL", nullptr, "", false, true, "", true, false, kUnchanged},
     LanguageTraits{7, "TPCL", create<TpclGenerator>, "", true, true, "", true, false, kControlsEscaped},
-    LanguageTraits{8, "semicolon, second form", nullptr, "", true, true, "", true, false, kUnchanged},
+    LanguageTraits{8, "semicolon, second form", create<SemicolonGenerator>, "", true, true, "", false, false,
+                   kUnchanged},
     LanguageTraits{9, "ZPL", create<ZplGenerator>, "", true, true, "", true, false, kLineBreaksEscaped},
     LanguageTraits{10, "TSPL", create<TsplGenerator>, "\r\n", true, true, "", true, false, kUnchanged},
     LanguageTraits{11, "TPCL, second dialect", create<Tpcl2Generator>, "", false, true, "", true, false, kControlsEscaped},

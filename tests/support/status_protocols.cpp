@@ -62,11 +62,34 @@ std::unique_ptr<StatusProtocol> tpcl_status_protocol() {
                                                         });
 }
 
+std::unique_ptr<StatusProtocol> parenthesised_status_protocol() {
+  return std::make_unique<FixedStatusProtocol>("EST(1)", std::map<PrinterCondition, std::string>{
+                                                             {PrinterCondition::Ready, "\x02@@"},
+                                                             {PrinterCondition::OutOfPaper, "\x02\x42@"},
+                                                             {PrinterCondition::RibbonOut, "\x02\x44@"},
+                                                             {PrinterCondition::HeadOpen, "\x02\x48@"},
+                                                             {PrinterCondition::Paused, "\x02@A"},
+                                                         });
+}
+
+std::unique_ptr<StatusProtocol> semicolon_status_protocol() {
+  return std::make_unique<FixedStatusProtocol>("\x05", std::map<PrinterCondition, std::string>{
+                                                           {PrinterCondition::Ready, std::string("\x02\x00", 2)},
+                                                           {PrinterCondition::OutOfPaper, "\x02\x02"},
+                                                           {PrinterCondition::PaperJam, "\x02\x02"},
+                                                           {PrinterCondition::RibbonOut, "\x02\x02"},
+                                                           {PrinterCondition::HeadOpen, "\x02\x08"},
+                                                           {PrinterCondition::Paused, "\x02\x40"},
+                                                       });
+}
+
 std::unique_ptr<StatusProtocol> status_protocol(std::string_view name) {
   if (name == "tspl") return tspl_status_protocol();
   if (name == "zpl") return zpl_status_protocol();
   if (name == "dpl") return dpl_status_protocol();
   if (name == "tpcl") return tpcl_status_protocol();
+  if (name == "parenthesised") return parenthesised_status_protocol();
+  if (name == "semicolon") return semicolon_status_protocol();
   return nullptr;
 }
 

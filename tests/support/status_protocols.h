@@ -34,8 +34,20 @@ std::unique_ptr<StatusProtocol> dpl_status_protocol();
 // paused, "11" paper jam, "13" out of paper (label end), "15" ribbon out.
 std::unique_ptr<StatusProtocol> tpcl_status_protocol();
 
-// A protocol by the name of its language ("tspl", "zpl", "dpl", "tpcl", …);
-// null for an unknown name.
+// Parenthesised language: the printer reports three bytes, the second and
+// third "@" while it is ready; asked with "EST(1)" it reports again. Error
+// bits of the second byte: 0x02 out of paper, 0x04 out of ribbon, 0x08 head
+// open; a third byte other than "@" is a printer busy or paused. A paper jam
+// is answered with nothing.
+std::unique_ptr<StatusProtocol> parenthesised_status_protocol();
+
+// Semicolon language: the request is ENQ, the answer STX and one byte of
+// condition bits (0x02 paper jam or ribbon empty, also sent when the paper
+// is out; 0x08 cover open; 0x40 paused; 0 = ready).
+std::unique_ptr<StatusProtocol> semicolon_status_protocol();
+
+// A protocol by the name of its language ("tspl", "zpl", "dpl", "tpcl",
+// "parenthesised", "semicolon", …); null for an unknown name.
 std::unique_ptr<StatusProtocol> status_protocol(std::string_view name);
 
 }  // namespace lbl::test

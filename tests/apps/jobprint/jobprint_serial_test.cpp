@@ -10,6 +10,7 @@
 #include "tests/dialogs/ui_test_support.h"
 #include "tests/support/simulated_serial_printer.h"
 #include "tests/support/status_protocols.h"
+#include "text/big5.h"
 #include "text/text_util.h"
 
 using namespace lbl;
@@ -18,7 +19,7 @@ namespace {
 
 // One printer language: the status protocol its printer answers (empty for
 // a language without a status query), the bytes of its status request, a
-// printer model of the language with its printer type, and what marks the
+// printer model of the language (UTF-8) with its printer type, and what marks the
 // Windows-font text sent as a graphic.
 struct LanguageRow {
   const char* name;
@@ -35,6 +36,8 @@ const LanguageRow kLanguages[] = {
     {"DPL", "dpl", "\x01" "F\r", "DATAMAX E-4204B", 6, "\x02IDPLOGO"},
     {"TPCL", "tpcl", "{WS|}", "TEC B-EX4T1 203DPI", 13, "{SG;"},
     {"TPCL2", "", "", "TEC B-SV4D", 16, "{SG0;"},
+    {"parenthesised", "parenthesised", "EST(1)", "通用 FMT() 指令 203DPI", 19, "BIM("},
+    {"semicolon", "semicolon", "\x05", "通用分號指令 203DPI", 20, "LOGO;"},
 };
 
 std::string without_status_requests(std::string bytes, const std::string& request) {
@@ -66,7 +69,7 @@ class JobprintSerialTest : public QObject {
   bool write_label_for(const LanguageRow& language) {
     Label label = label_;
     label.header.printer_type = language.printer_type;
-    set_field(label.header.model, language.model);
+    set_field(label.header.model, utf8_to_big5(language.model));
     return write_label_file(suite_ / "com1.lei", label.header, label.layout, label.objects, label.count);
   }
 
