@@ -123,8 +123,10 @@ int main(int argc, char** argv) {
     bool variable_graphic;
   } cases[] = {{"TSPL", "TSC TTP-244 PRO", false},
                {"ZPL", "ZEBRA GK420T", false},
+               {"IPL", "INTERMEC 3440", false},
                {"TSPL+graphic", "TSC TTP-244 PRO", true},
-               {"ZPL+graphic", "ZEBRA GK420T", true}};
+               {"ZPL+graphic", "ZEBRA GK420T", true},
+               {"IPL+graphic", "INTERMEC 3440", true}};
   std::printf("%-12s %10s %12s %14s %10s %12s\n", "language", "records", "seconds", "labels/s", "peak MiB",
               "output MiB");
   for (int count : {10000, 100000}) {

@@ -39,9 +39,21 @@ std::unique_ptr<StatusProtocol> zpl_status_protocol() {
   return std::make_unique<FixedStatusProtocol>("~HS", answers);
 }
 
+std::unique_ptr<StatusProtocol> ipl_status_protocol() {
+  return std::make_unique<FixedStatusProtocol>("\x02\x05\x03", std::map<PrinterCondition, std::string>{
+                                                                    {PrinterCondition::Ready, std::string(1, '\0')},
+                                                                    {PrinterCondition::OutOfPaper, "\x1D"},
+                                                                    {PrinterCondition::HeadOpen, "\x19"},
+                                                                    {PrinterCondition::RibbonOut, "\x1F"},
+                                                                    {PrinterCondition::PaperJam, "\x1C"},
+                                                                    {PrinterCondition::Paused, "\x15"},
+                                                                });
+}
+
 std::unique_ptr<StatusProtocol> status_protocol(std::string_view name) {
   if (name == "tspl") return tspl_status_protocol();
   if (name == "zpl") return zpl_status_protocol();
+  if (name == "ipl") return ipl_status_protocol();
   return nullptr;
 }
 

@@ -23,7 +23,12 @@ std::unique_ptr<StatusProtocol> tspl_status_protocol();
 std::string zpl_status_answer(PrinterCondition condition);
 std::unique_ptr<StatusProtocol> zpl_status_protocol();
 
-// A protocol by its name ("tspl", "zpl"); null for an unknown name.
+// IPL: the request is STX ENQ ETX, the answer one byte: 0x00 ready, 0x1D
+// out of paper, 0x19 head open, 0x1F ribbon out, 0x1C paper jam, 0x15
+// paused (any other byte counts as ready).
+std::unique_ptr<StatusProtocol> ipl_status_protocol();
+
+// A protocol by its name ("tspl", "zpl", "ipl"); null for an unknown name.
 std::unique_ptr<StatusProtocol> status_protocol(std::string_view name);
 
 }  // namespace lbl::test

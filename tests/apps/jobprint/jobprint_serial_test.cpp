@@ -32,6 +32,7 @@ struct LanguageRow {
 const LanguageRow kLanguages[] = {
     {"TSPL", "tspl", "\x1B!?", "TSC TTP-244 PRO", 0, "BITMAP "},
     {"ZPL", "zpl", "~HS", "ZEBRA GK420T", 2, "~DGR:LOGO"},
+    {"IPL", "ipl", "\x02\x05\x03", "INTERMEC 3440", 8, "\x02G1;x"},
 };
 
 std::string without_status_requests(std::string bytes, const std::string& request) {

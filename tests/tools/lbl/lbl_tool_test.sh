@@ -93,6 +93,29 @@ zpl_label() {  # name, code 128 data, readable text, serial, quantity
 check "print sends the sample job to a ZPL printer" 0 $?
 cmp -s "$work/zpl-expected.dat" "$work/zpl.dat"; check "the ZPL commands are the expected bytes" 0 $?
 
+# The same job on an IPL printer: no counters in the printer, so every label
+# is a pass of its own with the set-up at each record's first pass; format 4
+# turned into the printer's axes (direction 0: x = 319 - y, y = x, field
+# rotation 3), the readable line of the Code 128 as a field of its own.
+LC_ALL=C sed 's/TSC TTP-244 PRO/INTERMEC 3440/' "$suite/sample.lei" > "$work/ipl.lei"
+ipl_set_up() { printf '\002\004\003\r\n\002\001\003\r\n\002\017I0\003\r\n\002\017S20\003\r\n\002\017d0\003\r\n'; }
+ipl_label() {  # name, barcode data, serial
+  printf '\002\033P\003\r\n\002E4;F4\003\r\n\002H0;o0,0;f0;c0;h1;w1;d3, ;\003\r\n'
+  printf '\002H1;o295,24;f3;c1,0;h1;w1;b0;d3,%s;\003\r\n' "$1"
+  printf '\002B2;o255,24;f3;c6,0;r1;i0;h80;w2;d3,%s;\003\r\n\002H3;o170,24;f3;c0,0;h1;w1;d3,%s;\003\r\n' "$2" "$2"
+  printf '\002H4;o119,24;f3;c0,0;h1;w1;b0;d3,%s;\003\r\n\002W5;o19,12;w3;l288;h448;\003\r\n' "$3"
+  printf '\002R;\003\r\n\002\033E4\003\r\n\002\0371\0361\027\003\r\n'
+}
+{
+  ipl_set_up; ipl_label 'Carton of apples' 'APL-000123' 0001; ipl_label 'Carton of apples' 'APL-000123' 0002
+  ipl_set_up; ipl_label 'Crate of pears' 'PER-004567' 0003; ipl_label 'Crate of pears' 'PER-004567' 0004
+  ipl_label 'Crate of pears' 'PER-004567' 0005
+  ipl_set_up; ipl_label 'Box of plums' 'PLM-010203' 0006
+} > "$work/ipl-expected.dat"
+"$lbl" print "$work/ipl.lei" "$suite/sample.txt" --out "$work/ipl.dat" --suite "$suite" 2>/dev/null
+check "print sends the sample job to an IPL printer" 0 $?
+cmp -s "$work/ipl-expected.dat" "$work/ipl.dat"; check "the IPL commands are the expected bytes" 0 $?
+
 # A printer type printed through the driver: one PDF document per record,
 # one page per group of labels (serial numbers are counted by the program).
 sed 's/TSC TTP-244 PRO/WINDOWS DRIVER 203DPI/' "$suite/sample.lei" > "$work/driver.lei"
