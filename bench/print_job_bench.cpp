@@ -124,9 +124,11 @@ int main(int argc, char** argv) {
   } cases[] = {{"TSPL", "TSC TTP-244 PRO", false},
                {"ZPL", "ZEBRA GK420T", false},
                {"IPL", "INTERMEC 3440", false},
+               {"EasyPlug", "AVERY DENNISON 64-04", false},
                {"TSPL+graphic", "TSC TTP-244 PRO", true},
                {"ZPL+graphic", "ZEBRA GK420T", true},
-               {"IPL+graphic", "INTERMEC 3440", true}};
+               {"IPL+graphic", "INTERMEC 3440", true},
+               {"EasyPlug+graphic", "AVERY DENNISON 64-04", true}};
   std::printf("%-12s %10s %12s %14s %10s %12s\n", "language", "records", "seconds", "labels/s", "peak MiB",
               "output MiB");
   for (int count : {10000, 100000}) {

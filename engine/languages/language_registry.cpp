@@ -3,6 +3,7 @@
 #include <array>
 
 #include "config/printer_type.h"
+#include "languages/easyplug/easyplug_generator.h"
 #include "languages/ipl/ipl_generator.h"
 #include "languages/tspl/tspl_generator.h"
 #include "languages/zpl/zpl_generator.h"
@@ -34,7 +35,7 @@ constexpr std::array kLanguages{
     LanguageTraits{9, "ZPL", create<ZplGenerator>, "", true, true, "", true, false, kLineBreaksEscaped},
     LanguageTraits{10, "TSPL", create<TsplGenerator>, "\r\n", true, true, "", true, false, kUnchanged},
     LanguageTraits{11, "TPCL, second dialect", nullptr, "", false, true, "", true, false, kControlsEscaped},
-    LanguageTraits{12, "Easy Plug", nullptr, "", true, false, "#!P1", true, false, kUnchanged},
+    LanguageTraits{12, "Easy Plug", create<EasyPlugGenerator>, "", true, false, "#!P1", true, false, kUnchanged},
 };
 
 constexpr LanguageTraits kUnknownLanguage{-1, "unknown", nullptr, "", false, true, "", false, false, kUnchanged};

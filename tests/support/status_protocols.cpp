@@ -50,10 +50,22 @@ std::unique_ptr<StatusProtocol> ipl_status_protocol() {
                                                                 });
 }
 
+std::unique_ptr<StatusProtocol> easyplug_status_protocol() {
+  return std::make_unique<FixedStatusProtocol>("#!X0", std::map<PrinterCondition, std::string>{
+                                                           {PrinterCondition::Ready, "E00\r\n"},
+                                                           {PrinterCondition::HeadOpen, "E03\r\n"},
+                                                           {PrinterCondition::OutOfPaper, "E05\r\n"},
+                                                           {PrinterCondition::RibbonOut, "E06\r\n"},
+                                                           {PrinterCondition::PaperJam, "E07\r\n"},
+                                                           {PrinterCondition::Paused, "E09\r\n"},
+                                                       });
+}
+
 std::unique_ptr<StatusProtocol> status_protocol(std::string_view name) {
   if (name == "tspl") return tspl_status_protocol();
   if (name == "zpl") return zpl_status_protocol();
   if (name == "ipl") return ipl_status_protocol();
+  if (name == "easyplug") return easyplug_status_protocol();
   return nullptr;
 }
 

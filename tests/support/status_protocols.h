@@ -28,7 +28,13 @@ std::unique_ptr<StatusProtocol> zpl_status_protocol();
 // paused (any other byte counts as ready).
 std::unique_ptr<StatusProtocol> ipl_status_protocol();
 
-// A protocol by its name ("tspl", "zpl", "ipl"); null for an unknown name.
+// Easy Plug: the request is "#!X0", the answer "E", a two-digit error code
+// and CR LF: 00 ready, 03 head open, 05 out of paper, 06 ribbon out, 07
+// paper jam, 09 paused.
+std::unique_ptr<StatusProtocol> easyplug_status_protocol();
+
+// A protocol by its name ("tspl", "zpl", "ipl", "easyplug"); null for an
+// unknown name.
 std::unique_ptr<StatusProtocol> status_protocol(std::string_view name);
 
 }  // namespace lbl::test

@@ -33,6 +33,7 @@ const LanguageRow kLanguages[] = {
     {"TSPL", "tspl", "\x1B!?", "TSC TTP-244 PRO", 0, "BITMAP "},
     {"ZPL", "zpl", "~HS", "ZEBRA GK420T", 2, "~DGR:LOGO"},
     {"IPL", "ipl", "\x02\x05\x03", "INTERMEC 3440", 8, "\x02G1;x"},
+    {"Easy Plug", "easyplug", "#!X0", "AVERY DENNISON 64-04", 17, "#DK"},
 };
 
 std::string without_status_requests(std::string bytes, const std::string& request) {

@@ -116,6 +116,26 @@ ipl_label() {  # name, barcode data, serial
 check "print sends the sample job to an IPL printer" 0 $?
 cmp -s "$work/ipl-expected.dat" "$work/ipl.dat"; check "the IPL commands are the expected bytes" 0 $?
 
+# And on an Easy Plug printer: millimetres, the vertical position from the far
+# edge (319 dots less y), the serial counted by the printer (+1 a label), the
+# Code 128 with its readable line at the left as a graphic the printer keeps
+# for the record (its rows are the rendering library's), and "#!P1" at the
+# end of the job.
+LC_ALL=C sed 's/TSC TTP-244 PRO/AVERY DENNISON 64-04/' "$suite/sample.lei" > "$work/easyplug.lei"
+easyplug_record() {  # name, serial, quantity
+  printf '#!A1#IMNE60.0/40.0\r\n#PR4/4/\r\n#R+8/+0\r\n#RX0\r\n#!H0\r\n#DC\r\n#DO1\r\n#DK1//\r\n<rows>\r\n#ER0\r\n'
+  printf '#T3.00#J36.91#M1/1#YT101/0///%s\r\n#T3.0#J31.9#M1/1#YK1/0\r\n' "$1"
+  printf '#T3.00#J14.89#M1/1#YT100/0/+1/1/%s\r\n#T1.5#J2.4#YR0/0/0.4/56.1/36.0\r\n#Q%s/#G' "$2" "$3"
+}
+{
+  easyplug_record 'Carton of apples' 0001 2; easyplug_record 'Crate of pears' 0003 3
+  easyplug_record 'Box of plums' 0006 1; printf '#!P1'
+} > "$work/easyplug-expected.dat"
+"$lbl" print "$work/easyplug.lei" "$suite/sample.txt" --out "$work/easyplug.dat" --suite "$suite" 2>/dev/null
+check "print sends the sample job to an Easy Plug printer" 0 $?
+perl -0777 -pe 's{(#DK\d+//\r\n)(/[0-9A-F]*\r\n)+}{$1<rows>\r\n}g' "$work/easyplug.dat" > "$work/easyplug-rows.dat"
+cmp -s "$work/easyplug-expected.dat" "$work/easyplug-rows.dat"; check "the Easy Plug commands are the expected bytes" 0 $?
+
 # A printer type printed through the driver: one PDF document per record,
 # one page per group of labels (serial numbers are counted by the program).
 sed 's/TSC TTP-244 PRO/WINDOWS DRIVER 203DPI/' "$suite/sample.lei" > "$work/driver.lei"
