@@ -28,6 +28,45 @@ constexpr int kFirstScalableFont = 17;
 
 int quarter(int rotation) { return ((rotation % 4) + 4) % 4; }
 
+// Positions and extents far beyond any label (a damaged label file) are
+// held within a range whose sums stay inside int.
+constexpr long long kLimit = 100'000'000;
+int bounded(long long value) { return static_cast<int>(std::clamp(value, -kLimit, kLimit)); }
+
+void bound_geometry(LabelObject& o) {
+  for (std::int32_t* field : {&o.x, &o.y, &o.width, &o.height, &o.x_end, &o.y_end, &o.gap, &o.narrow})
+    *field = bounded(*field);
+}
+
+// One label (P across, Q down, swapped for directions 1 and 3) and the
+// sheet (S across, T down) in dots, and a sheet position's offset.
+struct Extents {
+  int p, q, s, t;
+  explicit Extents(const JobGeometry& g)
+      : p(bounded(g.pitch_across)),
+        q(bounded(g.pitch_down)),
+        s(bounded(g.sheet_width_dots)),
+        t(bounded(g.sheet_height_dots)) {}
+};
+
+int sheet_offset(int gap, int pitch, int index) {
+  return bounded((static_cast<long long>(gap) + pitch) * index);
+}
+
+// Texts and printer-drawn barcodes: turned by the direction, then moved to
+// their sheet position.
+void turn_and_place(LabelObject& o, const Extents& e, const SheetLayout& layout, int direction, int column, int row) {
+  const int x = o.x, y = o.y;
+  switch (quarter(direction)) {
+    case 1: o.x = e.p - y, o.y = x; break;
+    case 2: o.x = e.p - x, o.y = e.q - y; break;
+    case 3: o.x = y, o.y = e.q - x; break;
+    default: break;
+  }
+  o.x += sheet_offset(layout[SheetLayout::kAcrossGap], e.p, column);
+  o.y += sheet_offset(layout[SheetLayout::kDownGap], e.q, row);
+}
+
 // Rotation code of texts and barcodes: (direction - rotation) mod 4.
 int rotation_code(int direction, int rotation) { return quarter(quarter(direction) - quarter(rotation)); }
 
@@ -72,6 +111,7 @@ void walk_positions(GeneratorContext& context, Emit&& emit) {
         prepare_value(object, value);
         set_value(object, value);
         if (object.is(DataKind::Reference) || !inside_label(object, context.geometry)) continue;
+        bound_geometry(object);
         if (context.print_mode == 1 && object.link >= 0 && object.link < label.count && object.link != kNoLink) {
           object.serial_on = work[static_cast<std::size_t>(object.link)].serial_on;
           object.serial_step = work[static_cast<std::size_t>(object.link)].serial_step;
@@ -285,7 +325,8 @@ void EasyPlugGenerator::send_shape(GeneratorContext& context, LabelObject& o, in
   }
   if (o.width < 0) o.x += o.width, o.width = -o.width;
   if (o.height < 0) o.y += o.height, o.height = -o.height;
-  const int p = g.pitch_across, q = g.pitch_down;
+  const Extents e(g);
+  const int p = e.p, q = e.q;
   const int x = o.x, y = o.y;
   switch (quarter(context.label.header.direction)) {
     case 1:
@@ -304,9 +345,9 @@ void EasyPlugGenerator::send_shape(GeneratorContext& context, LabelObject& o, in
       break;
     default: break;
   }
-  o.x += (layout[SheetLayout::kAcrossGap] + p) * column;
-  o.y += (layout[SheetLayout::kDownGap] + q) * row;
-  o.y = g.sheet_height_dots - o.y - o.height;
+  o.x += sheet_offset(layout[SheetLayout::kAcrossGap], p, column);
+  o.y += sheet_offset(layout[SheetLayout::kDownGap], q, row);
+  o.y = e.t - o.y - o.height;
   const char* le = g.line_end.c_str();
   append_mm("#T%.1f#J%.1f", o.x, o.y);
   if (o.is(ObjectKind::Box))
@@ -341,46 +382,31 @@ void EasyPlugGenerator::send_graphic(GeneratorContext& context, LabelObject& o, 
     if (r == 2 || r == 3) o.x -= bw;
   }
   const int direction = quarter(context.label.header.direction);
-  const int offset_x = (context.label.layout[SheetLayout::kAcrossGap] + g.pitch_across) * column;
-  const int offset_y = (context.label.layout[SheetLayout::kDownGap] + g.pitch_down) * row;
+  const Extents e(g);
+  const int offset_x = sheet_offset(context.label.layout[SheetLayout::kAcrossGap], e.p, column);
+  const int offset_y = sheet_offset(context.label.layout[SheetLayout::kDownGap], e.q, row);
   if (direction == 0 || direction == 2) o.x += offset_x, o.y += offset_y;
   const int x = o.x, y = o.y;
   switch (direction) {
-    case 1: o.y = x + bw, o.x = g.pitch_across - y; break;
-    case 2: o.x = g.sheet_width_dots - x - bw, o.y = g.sheet_height_dots + y - bh; break;
-    case 3: o.x = y - bh, o.y = g.pitch_down + x; break;
+    case 1: o.y = x + bw, o.x = e.p - y; break;
+    case 2: o.x = e.s - x - bw, o.y = e.t + y - bh; break;
+    case 3: o.x = y - bh, o.y = e.q + x; break;
     default: break;
   }
   if (direction == 1 || direction == 3) o.x += offset_x, o.y += offset_y;
-  o.y = std::abs(g.sheet_height_dots - o.y);
+  o.y = std::abs(e.t - o.y);
   append_mm("#T%.1f#J%.1f", o.x, o.y);
   append_format(line_, "#M1/1#YK%d/0%s", number, g.line_end.c_str());
 }
-
-// Texts and printer-drawn barcodes: turned by the direction, then moved to
-// their sheet position.
-namespace {
-void turn_and_place(LabelObject& o, const JobGeometry& g, const SheetLayout& layout, int direction, int column,
-                    int row) {
-  const int x = o.x, y = o.y;
-  switch (quarter(direction)) {
-    case 1: o.x = g.pitch_across - y, o.y = x; break;
-    case 2: o.x = g.pitch_across - x, o.y = g.pitch_down - y; break;
-    case 3: o.x = y, o.y = g.pitch_down - x; break;
-    default: break;
-  }
-  o.x += (layout[SheetLayout::kAcrossGap] + g.pitch_across) * column;
-  o.y += (layout[SheetLayout::kDownGap] + g.pitch_down) * row;
-}
-}  // namespace
 
 void EasyPlugGenerator::send_text(GeneratorContext& context, LabelObject& o, const std::string& value, int step,
                                   int column, int row) {
   const JobGeometry& g = context.geometry;
   const int direction = context.label.header.direction;
-  turn_and_place(o, g, context.label.layout, direction, column, row);
+  const Extents e(g);
+  turn_and_place(o, e, context.label.layout, direction, column, row);
   const int code = rotation_code(direction, o.rotation);
-  append_mm("#T%.2f#J%.2f", o.x, g.sheet_height_dots - o.y);
+  append_mm("#T%.2f#J%.2f", o.x, e.t - o.y);
   const int font = o.font;
   if (font < kFirstScalableFont) {
     const auto [wide, high] = font_cell(context, font);
@@ -415,8 +441,9 @@ void EasyPlugGenerator::send_barcode(GeneratorContext& context, LabelObject& o, 
     else if (ratio > 2.3)
       code = 19;
   }
-  turn_and_place(o, g, context.label.layout, direction, column, row);
-  append_mm("#T%.2f#J%.2f", o.x, g.sheet_height_dots - o.y);
+  const Extents e(g);
+  turn_and_place(o, e, context.label.layout, direction, column, row);
+  append_mm("#T%.2f#J%.2f", o.x, e.t - o.y);
   append_format(line_, "#YB%d/%d%c%s/%.f/%d/", code, rotation_code(direction, o.rotation), o.readable ? 'M' : 'O',
                 type < 15 ? "C" : "", dots_to_mm(o.height, dpi_), o.narrow);
   append_counter(step);
@@ -463,12 +490,13 @@ void EasyPlugGenerator::emit_whole_label(GeneratorContext& context) {
       if (!usable(bitmap)) return;  // the rest of the sheet is not sent
       bitmap->invert();              // the page prints reversed: white on black
       if (direction != 0) *bitmap = rotated(*bitmap, direction);
-      const int x = (label.layout[SheetLayout::kAcrossGap] + geometry.pitch_across) * column;
-      const int y = (label.layout[SheetLayout::kDownGap] + geometry.pitch_down) * row;
+      const Extents e(geometry);
+      const int x = sheet_offset(label.layout[SheetLayout::kAcrossGap], e.p, column);
+      const int y = sheet_offset(label.layout[SheetLayout::kDownGap], e.q, row);
       line_.clear();
       // The image's lower left corner, counted from the far edge as every
       // other position.
-      append_mm("#T%.2f#J%.2f#YI", x, geometry.sheet_height_dots - y - geometry.pitch_down);
+      append_mm("#T%.2f#J%.2f#YI", x, e.t - y - e.q);
       context.out.write_text(line_);
       send_easyplug_image_rows(context.out, *bitmap, geometry.line_end);
       line_.clear();

@@ -34,8 +34,6 @@ class EasyPlugGenerator : public Generator {
   void emit_print(GeneratorContext& context, int quantity, int copies) override;
   // The page reversed: every label of the sheet as one inline image.
   void emit_whole_label(GeneratorContext& context);
-  // Labels per serial value, for the counters of the next label.
-  void set_copies(int copies) { copies_ = copies; }
 
  private:
   struct TypeData {

@@ -42,6 +42,21 @@ constexpr int kFormat = 4;
 
 int quarter(int rotation) { return ((rotation % 4) + 4) % 4; }
 
+// Positions and extents far beyond any label (a damaged label file) are
+// held within a range whose sums stay inside int.
+constexpr long long kLimit = 100'000'000;
+int bounded(long long value) { return static_cast<int>(std::clamp(value, -kLimit, kLimit)); }
+
+void bound_geometry(LabelObject& o) {
+  for (std::int32_t* field : {&o.x, &o.y, &o.width, &o.height, &o.x_end, &o.y_end, &o.gap, &o.narrow})
+    *field = bounded(*field);
+}
+
+// The offset of a sheet position: (gap + pitch) × index.
+int sheet_offset(int gap, int pitch, int index) {
+  return bounded((static_cast<long long>(gap) + pitch) * index);
+}
+
 bool inside_label(const LabelObject& object, const JobGeometry& geometry) {
   return object.x >= 0 && object.y >= 0 && object.x <= geometry.label_width_dots &&
          object.y <= geometry.label_height_dots;
@@ -96,6 +111,11 @@ bool usable(const std::optional<Bitmap>& bitmap) {
          bitmap->bytes.size() >= static_cast<std::size_t>(bitmap->stride) * static_cast<std::size_t>(bitmap->height);
 }
 
+IplSheet sheet_of(const GeneratorContext& context) {
+  return {context.label.header.direction, bounded(context.geometry.sheet_width_dots),
+          bounded(context.geometry.sheet_height_dots)};
+}
+
 // Every object of every sheet position, with its value as printed, reference
 // data and objects outside the label left out. Unlike the common walk,
 // nothing is turned here: the IPL transform does that.
@@ -116,6 +136,7 @@ void walk_positions(GeneratorContext& context, Emit&& emit) {
         prepare_value(object, value);
         set_value(object, value);
         if (object.is(DataKind::Reference) || !inside_label(object, context.geometry)) continue;
+        bound_geometry(object);
         emit(object, value, column, row);
       }
     }
@@ -286,8 +307,8 @@ void IplGenerator::emit_format(GeneratorContext& context) {
   begin_format(context);
   int field = 1;
   walk_positions(context, [&](LabelObject& object, const std::string& value, int column, int row) {
-    object.x += (label.layout[SheetLayout::kAcrossGap] + geometry.pitch_across) * column;
-    object.y += (label.layout[SheetLayout::kDownGap] + geometry.pitch_down) * row;
+    object.x += sheet_offset(label.layout[SheetLayout::kAcrossGap], geometry.pitch_across, column);
+    object.y += sheet_offset(label.layout[SheetLayout::kDownGap], geometry.pitch_down, row);
     if (object.is(ObjectKind::Barcode) && barcode_as_picture(context, object))
       object.kind = static_cast<int>(ObjectKind::Picture);
     switch (object.object_kind()) {
@@ -319,8 +340,7 @@ void IplGenerator::send_text(GeneratorContext& context, LabelObject& object, con
       default: object.x += move; break;
     }
   }
-  const IplSheet sheet{context.label.header.direction, context.geometry.sheet_width_dots,
-                       context.geometry.sheet_height_dots};
+  const IplSheet sheet = sheet_of(context);
   ipl_transform(object, sheet, object.x_end, object.y_end);
   append_format(line_, "%cH%d;o%d,%d;f%d;c%d,%d;h%c;w%c;b%d;d%d,%s;%c%s", kStx, field, object.x, object.y,
                 object.rotation, f.code, object.gap, multiplier(object.height, f.high),
@@ -338,7 +358,7 @@ int IplGenerator::send_barcode(GeneratorContext& context, LabelObject& object, c
     data = data.substr(0, static_cast<std::size_t>(main)) + "." + data.substr(static_cast<std::size_t>(main));
   const LabelObject before = object;  // on its sheet position, not yet turned
   const int direction = quarter(context.label.header.direction);
-  const IplSheet sheet{direction, context.geometry.sheet_width_dots, context.geometry.sheet_height_dots};
+  const IplSheet sheet = sheet_of(context);
   ipl_transform(object, sheet, object.x_end, object.y_end);
   const char* le = context.geometry.line_end.c_str();
   const bool start_stop = type == 15 || type == 16 || type == 27;
@@ -391,8 +411,7 @@ void IplGenerator::send_shape(GeneratorContext& context, LabelObject& object, in
     object.y += object.height;
     object.height = -object.height;
   }
-  const IplSheet sheet{context.label.header.direction, context.geometry.sheet_width_dots,
-                       context.geometry.sheet_height_dots};
+  const IplSheet sheet = sheet_of(context);
   ipl_transform(object, sheet, 0, 0);
   const char* le = context.geometry.line_end.c_str();
   if (object.is(ObjectKind::Box))
@@ -411,8 +430,7 @@ void IplGenerator::send_graphic_field(GeneratorContext& context, LabelObject& ob
   int width = object.x_end, height = object.y_end;
   if (number >= 0 && static_cast<std::size_t>(number) < sizes_.size() && sizes_[static_cast<std::size_t>(number)].first > 0)
     std::tie(width, height) = sizes_[static_cast<std::size_t>(number)];
-  const IplSheet sheet{context.label.header.direction, context.geometry.sheet_width_dots,
-                       context.geometry.sheet_height_dots};
+  const IplSheet sheet = sheet_of(context);
   ipl_transform(object, sheet, width, height);
   append_format(line_, "%cU%d;o%d,%d;f%d;c%d;h1;w1;%c%s", kStx, field, object.x, object.y, object.rotation, number,
                 kEtx, context.geometry.line_end.c_str());
@@ -423,8 +441,8 @@ void IplGenerator::emit_whole_label(GeneratorContext& context) {
   JobGeometry& geometry = context.geometry;
   const int across = sheet_across(label.layout);
   const int down = sheet_down(label.layout);
-  const int p = geometry.pitch_across;  // one label as drawn: swapped for directions 1 and 3
-  const int q = geometry.pitch_down;
+  const int p = bounded(geometry.pitch_across);  // one label as drawn: swapped for directions 1 and 3
+  const int q = bounded(geometry.pitch_down);
   const bool per_position = context.print_mode != 0;
   std::vector<LabelObject>& work = context.walk_objects;
   if (work.size() < static_cast<std::size_t>(label.count) + 1) work.resize(static_cast<std::size_t>(label.count) + 1);
@@ -457,8 +475,8 @@ void IplGenerator::emit_whole_label(GeneratorContext& context) {
   number = 1;
   for (int row = 0; row < down; ++row) {
     for (int column = 0; column < across; ++column) {
-      const int x = (label.layout[SheetLayout::kAcrossGap] + p) * column;
-      const int y = (label.layout[SheetLayout::kDownGap] + q) * row;
+      const int x = sheet_offset(label.layout[SheetLayout::kAcrossGap], p, column);
+      const int y = sheet_offset(label.layout[SheetLayout::kDownGap], q, row);
       append_format(line_, "%cU%d;o%d,%d;f%d;c%d;%c%s", kStx, field++, y + ox[d], x + oy[d], rotation[d], number,
                     kEtx, geometry.line_end.c_str());
       if (per_position) ++number;

@@ -165,6 +165,40 @@ TEST(Ipl, TextMagnificationAndFonts) {
   }
 }
 
+// Mv moves a text's anchor by a quarter of its font's cell height: up for 1,
+// down for any other value, along the text's own rotation.
+TEST(Ipl, MvShiftsTheAnchorAlongTheText) {
+  static const KeyedRecordFile config = [] {
+    ConfigSource source = test::shipped_config_source();
+    for (ConfigKey& key : source.types[test::kIpl203].keys)
+      if (key.name == "Mv") key.values = {"0", "1", "2", "0"};
+    return test::compile(source);
+  }();
+  struct Case {
+    int font, rotation;
+    const char* origin;
+  } cases[] = {
+      {0, 0, "o50,60;f0;"},  // no shift
+      {1, 0, "o50,57;f0;"},  // a cell 14 high: 3 dots up
+      {1, 1, "o53,60;f3;"},  // turned a quarter: up is along x
+      {2, 0, "o50,65;f0;"},  // a cell 20 high: 5 dots down
+      {2, 2, "o50,55;f2;"},
+  };
+  for (const Case& k : cases) {
+    IplJob job;
+    job.label->header.direction = 1;
+    LabelObject& t = add(*job.label, 0, 50, 60, "x");
+    t.font = k.font, t.rotation = k.rotation;
+    auto geometry = set_up_job(config, job.label->header, job.label->layout, job.program_directory);
+    geometry.line_end = "\r\n";
+    GeneratorContext c{config, *job.label, geometry, job.out, nullptr, 0};
+    IplGenerator ipl;
+    ipl.store_graphics(c, true);
+    ipl.emit_label(c);
+    EXPECT_NE(job.out.bytes.find(k.origin), std::string::npos) << k.font << " " << k.rotation << "\n" << job.out.bytes;
+  }
+}
+
 TEST(Ipl, RatioIndexFromWideTimesTenOverNarrow) {
   struct Case {
     int type, narrow, wide;
