@@ -252,7 +252,7 @@ void EasyPlugGenerator::store_graphics(GeneratorContext& context, bool) {
     LabelObject object = original;
     prepare_value(object, value);
     set_value(object, value);
-    object.rotation = quarter(object.rotation + direction);
+    object.rotation = quarter(quarter(object.rotation) + quarter(direction));
     if (object.is(ObjectKind::Pdf417))
       prepare_pdf417(object, label.objects, label.count, geometry.program_directory);
     download(context, object, geometry.graphic_counter);
@@ -272,7 +272,7 @@ void EasyPlugGenerator::store_label_graphics(GeneratorContext& context) {
   const int direction = context.label.header.direction;
   walk_positions(context, [&](LabelObject& object, const std::string&, int, int, int) {
     if (fixed_data(object) || !is_graphic(context, object)) return;
-    object.rotation = quarter(object.rotation + direction);
+    object.rotation = quarter(quarter(object.rotation) + quarter(direction));
     if (object.is(ObjectKind::Pdf417))
       prepare_pdf417(object, context.label.objects, context.label.count, geometry.program_directory);
     download(context, object, geometry.graphic_counter++);
@@ -385,15 +385,17 @@ void EasyPlugGenerator::send_graphic(GeneratorContext& context, LabelObject& o, 
   const Extents e(g);
   const int offset_x = sheet_offset(context.label.layout[SheetLayout::kAcrossGap], e.p, column);
   const int offset_y = sheet_offset(context.label.layout[SheetLayout::kDownGap], e.q, row);
-  if (direction == 0 || direction == 2) o.x += offset_x, o.y += offset_y;
+  // Turned within its own label, as texts are, then moved to its sheet
+  // position; y is then the image's lower edge.
   const int x = o.x, y = o.y;
   switch (direction) {
     case 1: o.y = x + bw, o.x = e.p - y; break;
-    case 2: o.x = e.s - x - bw, o.y = e.t + y - bh; break;
+    case 2: o.x = e.p - x - bw, o.y = e.q - y + bh; break;
     case 3: o.x = y - bh, o.y = e.q + x; break;
     default: break;
   }
-  if (direction == 1 || direction == 3) o.x += offset_x, o.y += offset_y;
+  o.x += offset_x;
+  o.y += offset_y;
   o.y = std::abs(e.t - o.y);
   append_mm("#T%.1f#J%.1f", o.x, o.y);
   append_format(line_, "#M1/1#YK%d/0%s", number, g.line_end.c_str());
@@ -474,6 +476,7 @@ void EasyPlugGenerator::emit_whole_label(GeneratorContext& context) {
         LabelObject& o = work[static_cast<std::size_t>(i)];
         prepare_value(o, value);
         set_value(o, value);
+        bound_geometry(o);
         // Texts and barcodes stand on their lower corner; the picture of the
         // label has them by their upper one.
         if (o.kind <= static_cast<int>(ObjectKind::Barcode)) {

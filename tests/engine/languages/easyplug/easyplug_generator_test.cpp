@@ -239,6 +239,22 @@ TEST(EasyPlug, DirectionsTurnEveryObjectOnce) {
   }
 }
 
+TEST(EasyPlug, DirectionTwoTurnsGraphicsWithinTheirOwnLabel) {
+  EasyPlugJob job;
+  job.render = small_bitmap;
+  job.label->header.direction = 2;
+  job.label->layout[SheetLayout::kAcross] = 2;
+  LabelObject& t = add(*job.label, 0, 10, 20, "T");
+  t.width = 8, t.height = 12;
+  add(*job.label, 2, 100, 200, "W").serial_on = 1;
+  // The second label starts 799 dots on: its text at 799 - 10 + 799 = 1588
+  // dots, its graphic at 799 - 100 - 10 + 799 = 1488, both in that label.
+  const std::string body = body_of(job);
+  EXPECT_NE(body.find("#T98.72#J2.50#M1/1#YT100/2///T\r\n#T86.2#J24.8#M1/1#YK1/0\r\n"), std::string::npos) << body;
+  EXPECT_NE(body.find("#T198.70#J2.50#M1/1#YT100/2///T\r\n#T186.2#J24.8#M1/1#YK2/0\r\n"), std::string::npos)
+      << body;
+}
+
 TEST(EasyPlug, PrintAndBlankLabels) {
   EasyPlugJob job;
   auto c = job.context();
