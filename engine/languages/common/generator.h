@@ -66,8 +66,8 @@ class Generator {
   virtual void start_job(GeneratorContext&) {}
   virtual void end_job(GeneratorContext&) {}
   // One pass: begin_job when the job starts, store_graphics, emit_label,
-  // emit_print. A language whose pass differs (set-up with every record,
-  // say) sends its own.
+  // emit_print. A language whose passes differ (a format sent only when the
+  // record changes) sends its own sequence.
   virtual void send_pass(GeneratorContext& context, const PassRequest& pass);
   // Whether the object leaves as a picture rather than as a command the
   // printer draws: the printer cannot count the serial number of such an
