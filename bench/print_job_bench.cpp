@@ -127,6 +127,8 @@ int main(int argc, char** argv) {
                {"DPL", "DATAMAX E-4204B", false},
                {"TPCL", "TEC B-EX4T1 203DPI", false},
                {"TPCL2", "TEC B-SV4D", false},
+               {"IPL", "INTERMEC 3440", false},
+               {"EasyPlug", "AVERY DENNISON 64-04", false},
                {"PAREN", "通用 FMT() 指令 203DPI", false},
                {"SEMICOLON", "通用分號指令 203DPI", false},
                {"TSPL+graphic", "TSC TTP-244 PRO", true},
@@ -134,6 +136,8 @@ int main(int argc, char** argv) {
                {"DPL+graphic", "DATAMAX E-4204B", true},
                {"TPCL+graphic", "TEC B-EX4T1 203DPI", true},
                {"TPCL2+graphic", "TEC B-SV4D", true},
+               {"IPL+graphic", "INTERMEC 3440", true},
+               {"EasyPlug+graphic", "AVERY DENNISON 64-04", true},
                {"PAREN+graphic", "通用 FMT() 指令 203DPI", true},
                {"SEMI+graphic", "通用分號指令 203DPI", true}};
   std::printf("%-12s %10s %12s %14s %10s %12s\n", "language", "records", "seconds", "labels/s", "peak MiB",

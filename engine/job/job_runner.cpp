@@ -84,11 +84,19 @@ void JobRunner::abort() {
   aborted_ = true;
   running_ = false;
   finished_ = true;
-  if (!language_.abort_text.empty()) out_.write_text(language_.abort_text);
+  send_end_text();
+}
+
+void JobRunner::send_end_text() {
+  if (end_text_sent_ || language_.abort_text.empty()) return;
+  end_text_sent_ = true;
+  out_.write_text(language_.abort_text);
 }
 
 void JobRunner::finish() {
   if (generator_) generator_->end_job(*context_);
+  // The language's stop text ends every job, aborted or not.
+  send_end_text();
   if (settings_.end_driver_job) std::exchange(settings_.end_driver_job, nullptr)();
 }
 
@@ -179,7 +187,12 @@ bool JobRunner::status_ready() {
     observer_->printer_message(status.message);
     return false;
   }
-  observer_->printer_message({});
+  // A language whose answer never holds the job still shows the printer's
+  // reason; it stays until the next answer that says something.
+  if (!status.ready && !status.message.empty())
+    observer_->printer_message(status.message);
+  else if (status.ready)
+    observer_->printer_message({});
   observer_->status_text(kStatusSending);
   return true;
 }

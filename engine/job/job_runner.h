@@ -90,7 +90,8 @@ class JobRunner {
   // themselves (the job runner window from its timer).
   void resume();
   void abort();  // stops the job; nothing more is sent but the language's end text
-  // Sends the close commands; the caller then closes the channel.
+  // Sends the close commands and the language's end text (once, also after
+  // an abort); the caller then closes the channel.
   void finish();
 
   State state() const { return state_; }
@@ -118,6 +119,7 @@ class JobRunner {
   void advance_serials();
   bool status_ready();
   bool is_serial_port() const;
+  void send_end_text();
 
   Label label_;
   const KeyedRecordFile& config_;
@@ -137,6 +139,7 @@ class JobRunner {
   bool finished_ = false;
   bool aborted_ = false;
   bool last_record_done_ = false;
+  bool end_text_sent_ = false;
   const LanguageTraits& language_;
   int mode_ = 0;
   PassPlan plan_;

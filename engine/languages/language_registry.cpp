@@ -8,6 +8,8 @@
 #include "languages/tpcl/tpcl_generator.h"
 #include "languages/parenthesised/parenthesised_generator.h"
 #include "languages/semicolon/semicolon_generator.h"
+#include "languages/easyplug/easyplug_generator.h"
+#include "languages/ipl/ipl_generator.h"
 #include "languages/tspl/tspl_generator.h"
 #include "languages/zpl/zpl_generator.h"
 
@@ -29,7 +31,7 @@ constexpr std::array kLanguages{
     LanguageTraits{0, "parenthesised", create<ParenthesisedGenerator>, "\r\n", true, true, "", true, false, kUnchanged},
     LanguageTraits{1, "DPL", create<DplGenerator>, "\r\n", true, true, "", true, false, kUnchanged},
     LanguageTraits{2, "printer driver", nullptr, "", false, true, "", false, true, kUnchanged},
-    LanguageTraits{3, "IPL", nullptr, "", true, true, "", true, false, kUnchanged},
+    LanguageTraits{3, "IPL", create<IplGenerator>, "", true, true, "", false, false, kUnchanged},
     LanguageTraits{4, "EPL", nullptr, "\n", true, true, "", false, false, kUnchanged},
     LanguageTraits{5, "semicolon", create<SemicolonGenerator>, "", true, true, "", false, false, kUnchanged},
     LanguageTraits{6, "SBPL", nullptr, "", false, true, "", true, false, kUnchanged},
@@ -39,7 +41,7 @@ constexpr std::array kLanguages{
     LanguageTraits{9, "ZPL", create<ZplGenerator>, "", true, true, "", true, false, kLineBreaksEscaped},
     LanguageTraits{10, "TSPL", create<TsplGenerator>, "\r\n", true, true, "", true, false, kUnchanged},
     LanguageTraits{11, "TPCL, second dialect", create<Tpcl2Generator>, "", false, true, "", true, false, kControlsEscaped},
-    LanguageTraits{12, "Easy Plug", nullptr, "", true, false, "#!P1", true, false, kUnchanged},
+    LanguageTraits{12, "Easy Plug", create<EasyPlugGenerator>, "", true, false, "#!P1", true, false, kUnchanged},
 };
 
 constexpr LanguageTraits kUnknownLanguage{-1, "unknown", nullptr, "", false, true, "", false, false, kUnchanged};

@@ -80,6 +80,27 @@ std::unique_ptr<StatusProtocol> semicolon_status_protocol() {
                                                            {PrinterCondition::RibbonOut, "\x02\x02"},
                                                            {PrinterCondition::HeadOpen, "\x02\x08"},
                                                            {PrinterCondition::Paused, "\x02\x40"},
+}
+
+std::unique_ptr<StatusProtocol> ipl_status_protocol() {
+  return std::make_unique<FixedStatusProtocol>("\x02\x05\x03", std::map<PrinterCondition, std::string>{
+                                                                    {PrinterCondition::Ready, std::string(1, '\0')},
+                                                                    {PrinterCondition::OutOfPaper, "\x1D"},
+                                                                    {PrinterCondition::HeadOpen, "\x19"},
+                                                                    {PrinterCondition::RibbonOut, "\x1F"},
+                                                                    {PrinterCondition::PaperJam, "\x1C"},
+                                                                    {PrinterCondition::Paused, "\x15"},
+                                                                });
+}
+
+std::unique_ptr<StatusProtocol> easyplug_status_protocol() {
+  return std::make_unique<FixedStatusProtocol>("#!X0", std::map<PrinterCondition, std::string>{
+                                                           {PrinterCondition::Ready, "E00\r\n"},
+                                                           {PrinterCondition::HeadOpen, "E03\r\n"},
+                                                           {PrinterCondition::OutOfPaper, "E05\r\n"},
+                                                           {PrinterCondition::RibbonOut, "E06\r\n"},
+                                                           {PrinterCondition::PaperJam, "E07\r\n"},
+                                                           {PrinterCondition::Paused, "E09\r\n"},
                                                        });
 }
 
@@ -90,6 +111,8 @@ std::unique_ptr<StatusProtocol> status_protocol(std::string_view name) {
   if (name == "tpcl") return tpcl_status_protocol();
   if (name == "parenthesised") return parenthesised_status_protocol();
   if (name == "semicolon") return semicolon_status_protocol();
+  if (name == "ipl") return ipl_status_protocol();
+  if (name == "easyplug") return easyplug_status_protocol();
   return nullptr;
 }
 

@@ -46,8 +46,19 @@ std::unique_ptr<StatusProtocol> parenthesised_status_protocol();
 // is out; 0x08 cover open; 0x40 paused; 0 = ready).
 std::unique_ptr<StatusProtocol> semicolon_status_protocol();
 
+// IPL: the request is STX ENQ ETX, the answer one byte: 0x00 ready, 0x1D
+// out of paper, 0x19 head open, 0x1F ribbon out, 0x1C paper jam, 0x15
+// paused (any other byte counts as ready).
+std::unique_ptr<StatusProtocol> ipl_status_protocol();
+
+// Easy Plug: the request is "#!X0", the answer "E", a two-digit error code
+// and CR LF: 00 ready, 03 head open, 05 out of paper, 06 ribbon out, 07
+// paper jam, 09 paused.
+std::unique_ptr<StatusProtocol> easyplug_status_protocol();
+
 // A protocol by the name of its language ("tspl", "zpl", "dpl", "tpcl",
-// "parenthesised", "semicolon", …); null for an unknown name.
+// "ipl", "easyplug", "parenthesised", "semicolon", …); null for an unknown
+// name.
 std::unique_ptr<StatusProtocol> status_protocol(std::string_view name);
 
 }  // namespace lbl::test

@@ -38,6 +38,8 @@ const LanguageRow kLanguages[] = {
     {"TPCL2", "", "", "TEC B-SV4D", 16, "{SG0;"},
     {"parenthesised", "parenthesised", "EST(1)", "通用 FMT() 指令 203DPI", 19, "BIM("},
     {"semicolon", "semicolon", "\x05", "通用分號指令 203DPI", 20, "LOGO;"},
+    {"IPL", "ipl", "\x02\x05\x03", "INTERMEC 3440", 8, "\x02G1;x"},
+    {"Easy Plug", "easyplug", "#!X0", "AVERY DENNISON 64-04", 17, "#DK"},
 };
 
 std::string without_status_requests(std::string bytes, const std::string& request) {

@@ -138,6 +138,49 @@ tpcl_label() {  # name, code 128 data, readable text, serial, quantity
 check "print sends the sample job to a TPCL printer" 0 $?
 cmp -s "$work/tpcl-expected.dat" "$work/tpcl.dat"; check "the TPCL commands are the expected bytes" 0 $?
 
+# The same job on an IPL printer: no counters in the printer, so every label
+# is a pass of its own with the set-up at each record's first pass; format 4
+# turned into the printer's axes (direction 0: x = 319 - y, y = x, field
+# rotation 3), the readable line of the Code 128 as a field of its own.
+LC_ALL=C sed 's/TSC TTP-244 PRO/INTERMEC 3440/' "$suite/sample.lei" > "$work/ipl.lei"
+ipl_set_up() { printf '\002\004\003\r\n\002\001\003\r\n\002\017I0\003\r\n\002\017S20\003\r\n\002\017d0\003\r\n'; }
+ipl_label() {  # name, barcode data, serial
+  printf '\002\033P\003\r\n\002E4;F4\003\r\n\002H0;o0,0;f0;c0;h1;w1;d3, ;\003\r\n'
+  printf '\002H1;o295,24;f3;c1,0;h1;w1;b0;d3,%s;\003\r\n' "$1"
+  printf '\002B2;o255,24;f3;c6,0;r1;i0;h80;w2;d3,%s;\003\r\n\002H3;o170,24;f3;c0,0;h1;w1;d3,%s;\003\r\n' "$2" "$2"
+  printf '\002H4;o119,24;f3;c0,0;h1;w1;b0;d3,%s;\003\r\n\002W5;o19,12;w3;l288;h448;\003\r\n' "$3"
+  printf '\002R;\003\r\n\002\033E4\003\r\n\002\0371\0361\027\003\r\n'
+}
+{
+  ipl_set_up; ipl_label 'Carton of apples' 'APL-000123' 0001; ipl_label 'Carton of apples' 'APL-000123' 0002
+  ipl_set_up; ipl_label 'Crate of pears' 'PER-004567' 0003; ipl_label 'Crate of pears' 'PER-004567' 0004
+  ipl_label 'Crate of pears' 'PER-004567' 0005
+  ipl_set_up; ipl_label 'Box of plums' 'PLM-010203' 0006
+} > "$work/ipl-expected.dat"
+"$lbl" print "$work/ipl.lei" "$suite/sample.txt" --out "$work/ipl.dat" --suite "$suite" 2>/dev/null
+check "print sends the sample job to an IPL printer" 0 $?
+cmp -s "$work/ipl-expected.dat" "$work/ipl.dat"; check "the IPL commands are the expected bytes" 0 $?
+
+# And on an Easy Plug printer: millimetres, the vertical position from the far
+# edge (319 dots less y), the serial counted by the printer (+1 a label), the
+# Code 128 with its readable line at the left as a graphic the printer keeps
+# for the record (its rows are the rendering library's), and "#!P1" at the
+# end of the job.
+LC_ALL=C sed 's/TSC TTP-244 PRO/AVERY DENNISON 64-04/' "$suite/sample.lei" > "$work/easyplug.lei"
+easyplug_record() {  # name, serial, quantity
+  printf '#!A1#IMNE60.0/40.0\r\n#PR4/4/\r\n#R+8/+0\r\n#RX0\r\n#!H0\r\n#DC\r\n#DO1\r\n#DK1//\r\n<rows>\r\n#ER0\r\n'
+  printf '#T3.00#J36.91#M1/1#YT101/0///%s\r\n#T3.0#J31.9#M1/1#YK1/0\r\n' "$1"
+  printf '#T3.00#J14.89#M1/1#YT100/0/+1/1/%s\r\n#T1.5#J2.4#YR0/0/0.4/56.1/36.0\r\n#Q%s/#G' "$2" "$3"
+}
+{
+  easyplug_record 'Carton of apples' 0001 2; easyplug_record 'Crate of pears' 0003 3
+  easyplug_record 'Box of plums' 0006 1; printf '#!P1'
+} > "$work/easyplug-expected.dat"
+"$lbl" print "$work/easyplug.lei" "$suite/sample.txt" --out "$work/easyplug.dat" --suite "$suite" 2>/dev/null
+check "print sends the sample job to an Easy Plug printer" 0 $?
+perl -0777 -pe 's{(#DK\d+//\r\n)(/[0-9A-F]*\r\n)+}{$1<rows>\r\n}g' "$work/easyplug.dat" > "$work/easyplug-rows.dat"
+cmp -s "$work/easyplug-expected.dat" "$work/easyplug-rows.dat"; check "the Easy Plug commands are the expected bytes" 0 $?
+
 # A printer type printed through the driver: one PDF document for the job,
 # one page per group of labels (serial numbers are counted by the program).
 sed 's/TSC TTP-244 PRO/WINDOWS DRIVER 203DPI/' "$suite/sample.lei" > "$work/driver.lei"
