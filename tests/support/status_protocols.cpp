@@ -80,6 +80,7 @@ std::unique_ptr<StatusProtocol> semicolon_status_protocol() {
                                                            {PrinterCondition::RibbonOut, "\x02\x02"},
                                                            {PrinterCondition::HeadOpen, "\x02\x08"},
                                                            {PrinterCondition::Paused, "\x02\x40"},
+                                                       });
 }
 
 std::unique_ptr<StatusProtocol> ipl_status_protocol() {
