@@ -1,6 +1,6 @@
 // Whole jobs through `lbl print --out`: 100,000 records on a label with three
-// texts, two barcodes, one serial text, a line and a box, on a TSPL and on a
-// ZPL printer model. Further cases add a Windows-font text whose value
+// texts, two barcodes, one serial text, a line and a box, on a printer model
+// of each language. Further cases add a Windows-font text whose value
 // changes with every record, so that every label carries a graphic drawn by
 // the rendering library. Reports labels per second and the peak memory of
 // the process that ran the job, for 10,000 and 100,000 records, so that
@@ -123,8 +123,10 @@ int main(int argc, char** argv) {
     bool variable_graphic;
   } cases[] = {{"TSPL", "TSC TTP-244 PRO", false},
                {"ZPL", "ZEBRA GK420T", false},
+               {"EPL", "ZEBRA LP 2844", false},
                {"TSPL+graphic", "TSC TTP-244 PRO", true},
-               {"ZPL+graphic", "ZEBRA GK420T", true}};
+               {"ZPL+graphic", "ZEBRA GK420T", true},
+               {"EPL+graphic", "ZEBRA LP 2844", true}};
   std::printf("%-12s %10s %12s %14s %10s %12s\n", "language", "records", "seconds", "labels/s", "peak MiB",
               "output MiB");
   for (int count : {10000, 100000}) {

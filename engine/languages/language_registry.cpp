@@ -3,6 +3,7 @@
 #include <array>
 
 #include "config/printer_type.h"
+#include "languages/epl/epl_generator.h"
 #include "languages/tspl/tspl_generator.h"
 #include "languages/zpl/zpl_generator.h"
 
@@ -25,7 +26,7 @@ constexpr std::array kLanguages{
     LanguageTraits{1, "DPL", nullptr, "\r\n", true, true, "", true, false, kUnchanged},
     LanguageTraits{2, "printer driver", nullptr, "", false, true, "", false, true, kUnchanged},
     LanguageTraits{3, "IPL", nullptr, "", true, true, "", true, false, kUnchanged},
-    LanguageTraits{4, "EPL", nullptr, "\n", true, true, "", false, false, kUnchanged},
+    LanguageTraits{4, "EPL", create<EplGenerator>, "\n", true, true, "", false, false, kUnchanged},
     LanguageTraits{5, "semicolon", nullptr, "", true, true, "", true, false, kUnchanged},
     LanguageTraits{6, "SBPL", nullptr, "", false, true, "", true, false, kUnchanged},
     LanguageTraits{7, "TPCL", nullptr, "", true, true, "", true, false, kControlsEscaped},
