@@ -124,9 +124,11 @@ int main(int argc, char** argv) {
   } cases[] = {{"TSPL", "TSC TTP-244 PRO", false},
                {"ZPL", "ZEBRA GK420T", false},
                {"EPL", "ZEBRA LP 2844", false},
+               {"SBPL", "SATO CL408E", false},
                {"TSPL+graphic", "TSC TTP-244 PRO", true},
                {"ZPL+graphic", "ZEBRA GK420T", true},
-               {"EPL+graphic", "ZEBRA LP 2844", true}};
+               {"EPL+graphic", "ZEBRA LP 2844", true},
+               {"SBPL+graphic", "SATO CL408E", true}};
   std::printf("%-12s %10s %12s %14s %10s %12s\n", "language", "records", "seconds", "labels/s", "peak MiB",
               "output MiB");
   for (int count : {10000, 100000}) {

@@ -4,6 +4,7 @@
 
 #include "config/printer_type.h"
 #include "languages/epl/epl_generator.h"
+#include "languages/sbpl/sbpl_generator.h"
 #include "languages/tspl/tspl_generator.h"
 #include "languages/zpl/zpl_generator.h"
 
@@ -28,7 +29,7 @@ constexpr std::array kLanguages{
     LanguageTraits{3, "IPL", nullptr, "", true, true, "", true, false, kUnchanged},
     LanguageTraits{4, "EPL", create<EplGenerator>, "\n", true, true, "", false, false, kUnchanged},
     LanguageTraits{5, "semicolon", nullptr, "", true, true, "", true, false, kUnchanged},
-    LanguageTraits{6, "SBPL", nullptr, "", false, true, "", true, false, kUnchanged},
+    LanguageTraits{6, "SBPL", create<SbplGenerator>, "", false, true, "", false, false, kUnchanged},
     LanguageTraits{7, "TPCL", nullptr, "", true, true, "", true, false, kControlsEscaped},
     LanguageTraits{8, "semicolon, second form", nullptr, "", true, true, "", true, false, kUnchanged},
     LanguageTraits{9, "ZPL", create<ZplGenerator>, "", true, true, "", true, false, kLineBreaksEscaped},

@@ -34,6 +34,7 @@ const LanguageRow kLanguages[] = {
     {"TSPL", "tspl", "\x1B!?", "TSC TTP-244 PRO", 0, "BITMAP "},
     {"ZPL", "zpl", "~HS", "ZEBRA GK420T", 2, "~DGR:LOGO"},
     {"EPL", "epl", "", "ZEBRA LP 2844", 5, "GM\"LOGO"},
+    {"SBPL", "", "", "SATO CL408E", 11, "\x1BGB"},
 };
 
 std::string without_status_requests(std::string bytes, const std::string& request) {
