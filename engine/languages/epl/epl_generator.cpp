@@ -97,7 +97,6 @@ void EplGenerator::send_pass(GeneratorContext& context, const PassRequest& pass)
 }
 
 void EplGenerator::begin_job(GeneratorContext& context) {
-  type_ = TypeData{};  // read again for the new job
   const LabelHeader& header = context.label.header;
   const JobGeometry& geometry = context.geometry;
   const EplSettings settings = EplSettings::from(header);

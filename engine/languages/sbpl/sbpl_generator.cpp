@@ -112,7 +112,6 @@ void SbplGenerator::send_pass(GeneratorContext& context, const PassRequest& pass
 }
 
 void SbplGenerator::set_up(GeneratorContext& context) {
-  type_ = TypeData{};  // read again for the new job
   const LabelHeader& header = context.label.header;
   const SbplSettings settings = SbplSettings::from(header);
   const int direction = quarter(header.direction);
