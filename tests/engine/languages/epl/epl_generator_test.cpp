@@ -220,6 +220,21 @@ TEST(Epl, GraphicsStoredForTheRecordAndForEveryLabel) {
   EXPECT_FALSE(epl.sends_as_graphic(c, LabelObject{})) << "printer-font text";
 }
 
+TEST(Epl, PicturesKeepTheirCornerAndPdf417IsAGraphic) {
+  EplJob job;
+  LabelObject& picture = add(*job.label, 4, 100, 20, "picture.bmp");
+  picture.data_kind = 1, picture.rotation = 1;
+  add(*job.label, 1, 10, 100, "no-such-template.txt").data_kind = 1;
+  std::vector<int> kinds;
+  job.render = [&](const LabelObject& o) -> std::optional<Bitmap> {
+    kinds.push_back(o.kind);
+    return bitmap_of(12, {{0xFF, 0xF0}, {0x12, 0xC5}});
+  };
+  EXPECT_EQ(label_body(job), "GG100,20,\"LOGO1\"\r\nGG10,100,\"LOGO2\"\r\n")
+      << "a picture turned a quarter keeps its corner; PDF417 is drawn by the program";
+  EXPECT_EQ(kinds, (std::vector<int>{4, 1}));
+}
+
 TEST(Epl, MultiUpSheet) {
   EplJob job;
   Label& l = *job.label;

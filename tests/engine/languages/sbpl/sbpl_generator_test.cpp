@@ -178,6 +178,26 @@ TEST(Sbpl, Graphics) {
   EXPECT_EQ(field_text(job.label->objects[1].font_name), "");
 }
 
+TEST(Sbpl, PicturesPlacedByDirection) {
+  struct Case {
+    int direction;
+    std::string at;
+  } cases[] = {
+      {0, E + "H720" + E + "V217"},  // 832 - 100 - 12, 239 - 20 - 2
+      {1, E + "H613" + E + "V297"},  // 832 + 20 - 239, 399 - 100 - 2
+      {2, E + "H533" + E + "V20"},   // 100 + 433
+      {3, E + "H800" + E + "V100"},  // 832 - 20 - 12, 100
+  };
+  for (const Case& k : cases) {
+    SbplJob job;
+    job.label->header.direction = k.direction;
+    add(*job.label, 4, 100, 20, "picture.bmp");
+    job.render = [](const LabelObject&) -> std::optional<Bitmap> { return bitmap_of(12, {{0xFF, 0xF0}, {0x12, 0xC5}}); };
+    EXPECT_EQ(variable_objects(job), k.at + E + "GB002001" + "\xFF\xF0\x12\xC5" + std::string(12 + 50, '\0'))
+        << "direction " << k.direction;
+  }
+}
+
 TEST(Sbpl, PassesFramedOnComPorts) {
   for (int port : {kPortCom1, kPortFile}) {
     SbplJob job;
