@@ -323,10 +323,14 @@ void SbplGenerator::send_barcode(GeneratorContext& context, const LabelObject& o
 void SbplGenerator::send_graphic(GeneratorContext& context, const LabelObject& object, int x, int y, int rotation) {
   if (!context.render || blank(field_text(object.value))) return;
   LabelObject drawn = object;
-  // The printer turns counter-clockwise, the renderer clockwise.
-  drawn.rotation = rotation == 1 ? 3 : rotation == 3 ? 1 : rotation;
+  // The printer turns counter-clockwise, the renderer clockwise. A half turn
+  // of what the renderer turns is drawn upright and turned here, a row at a
+  // time.
+  const bool half = rotation == 2 && !object.keeps_corner_when_turned();
+  drawn.rotation = rotation == 1 ? 3 : rotation == 3 ? 1 : half ? 0 : rotation;
   std::optional<Bitmap> bitmap = context.render(drawn);
   if (!bitmap || bitmap->empty()) return;
+  if (half) *bitmap = half_turned(*bitmap);
   if (object.keeps_corner_when_turned()) {
     switch (quarter(context.label.header.direction)) {
       case 0: x -= bitmap->width, y -= bitmap->height; break;

@@ -16,4 +16,8 @@ namespace lbl {
 // whose sizes do not fit the three digits.
 bool send_sbpl_graphic(OutputSink& out, int x, int y, const Bitmap& bitmap, std::uint8_t fill, std::string& line);
 
+// The bitmap turned a half, a row at a time (the printer's own origin turns
+// every label of direction 0 upside down, so most pictures need it).
+Bitmap half_turned(const Bitmap& bitmap);
+
 }  // namespace lbl

@@ -9,6 +9,7 @@
 
 #include "languages/language_registry.h"
 #include "languages/sbpl/sbpl_barcode.h"
+#include "languages/sbpl/sbpl_graphics.h"
 #include "tests/engine/languages/epl/epl_fixture.h"
 #include "values/field_values.h"
 
@@ -196,6 +197,28 @@ TEST(Sbpl, PicturesPlacedByDirection) {
     EXPECT_EQ(variable_objects(job), k.at + E + "GB002001" + "\xFF\xF0\x12\xC5" + std::string(12 + 50, '\0'))
         << "direction " << k.direction;
   }
+}
+
+TEST(Sbpl, HalfTurnedBitmapsMatchTheRenderersTurn) {
+  for (int width = 1; width <= 20; ++width) {
+    Bitmap b(width, 3);
+    for (std::size_t i = 0; i < b.bytes.size(); ++i) b.bytes[i] = static_cast<std::uint8_t>(0x5A ^ (i * 37));
+    for (int y = 0; y < b.height; ++y)  // padding bits stay 0, as a rendered bitmap has them
+      for (int x = width; x < b.stride * 8; ++x) b.clear(x, y);
+    Bitmap turned = half_turned(b);
+    EXPECT_EQ(turned.bytes, rotated(b, 2).bytes) << "width " << width;
+  }
+  SbplJob job;  // direction 0: rotation 0 is the digit 2, drawn upright and turned here
+  add(*job.label, 2, 100, 20, "name");
+  std::vector<int> rotations;
+  job.render = [&](const LabelObject& o) -> std::optional<Bitmap> {
+    rotations.push_back(o.rotation);
+    return bitmap_of(12, {{0xFF, 0xF0}, {0x12, 0xC5}});
+  };
+  // 832 - 100 - 12 across, 239 - 20 - 2 down; rows swapped, the 12 dots of each read backwards
+  EXPECT_EQ(variable_objects(job), E + "H720" + E + "V217" + E + "GB002001" + "\x34\x80\xFF\xF0" +
+                                       std::string(12 + 50, '\0'));
+  EXPECT_EQ(rotations, (std::vector<int>{0}));
 }
 
 TEST(Sbpl, PassesFramedOnComPorts) {
