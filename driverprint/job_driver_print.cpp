@@ -8,7 +8,6 @@
 
 #include "rasterlib/bitmap/bitmap_image.h"
 #include "rasterlib/render/engine_renderer.h"
-#include "rasterlib/render/label_renderer.h"
 #include "rasterlib/render/object_renderer.h"
 #include "text/text_util.h"
 #include "values/field_values.h"
@@ -81,11 +80,6 @@ PrintBackends suite_print_backends(const Label& label, const KeyedRecordFile& co
   render.printer_type = label.header.printer_type;
   PrintBackends backends;
   backends.render = raster::engine_object_renderer(render);
-  backends.render_label = [render](const LabelObject* objects, int count, int width, int height, int quarter_turns) {
-    std::optional<Bitmap> bitmap = raster::render_label(objects, count, width, height, false, render);
-    if (bitmap && quarter_turns % 4 != 0) bitmap = rotated(*bitmap, quarter_turns);
-    return bitmap;
-  };
   if (label_language(label, config).prints_through_driver) {
     DriverJobOptions driver;
     driver.printer = std::move(options.printer);

@@ -31,7 +31,6 @@ JobRunner::JobRunner(const Label& label, const KeyedRecordFile& config, std::uni
   geometry_.line_end = language_.line_end(label_.header.port);
   context_ = std::make_unique<GeneratorContext>(
       GeneratorContext{config_, label_, geometry_, out_, std::move(render), mode_, settings_.dialect});
-  context_->render_label = settings_.render_label;
   if (!settings_.wait) settings_.wait = [](int) {};
   // A serial number the language sends as a picture cannot be counted by the
   // printer: such a label is counted by the program.

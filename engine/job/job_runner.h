@@ -58,7 +58,6 @@ struct JobSettings {
   // Options of the program for the languages it prints.
   LanguageDialect dialect{};
   DriverPrint driver_print;  // for languages printed through the driver
-  LabelRenderer render_label;  // whole labels, for a reversed page sent as one graphic
 };
 
 class JobRunner {

@@ -26,7 +26,6 @@ PrintSession::PrintSession(const Label& label, const KeyedRecordFile& config, st
   settings.wait = std::move(options.wait);
   settings.dialect = options.dialect;
   settings.driver_print = std::move(backends.driver_print);
-  settings.render_label = std::move(backends.render_label);
   runner_ = std::make_unique<JobRunner>(label, config, std::move(records), channel, std::move(backends.render),
                                         std::move(settings), observer);
 }

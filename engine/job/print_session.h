@@ -30,7 +30,6 @@ const LanguageTraits& label_language(const Label& label, const KeyedRecordFile& 
 struct PrintBackends {
   ObjectRenderer render;
   DriverPrint driver_print;
-  LabelRenderer render_label;
 };
 
 struct PrintSessionOptions {

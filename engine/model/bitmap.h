@@ -54,10 +54,4 @@ Bitmap scaled(const Bitmap& source, int width, int height);
 // failure. The object is read, never written.
 using ObjectRenderer = std::function<std::optional<Bitmap>(const LabelObject& object)>;
 
-// Renders a whole label of width by height dots with its objects in place
-// (reference data left out), then turns the picture clockwise by the given
-// quarter turns. None when the label cannot be drawn.
-using LabelRenderer = std::function<std::optional<Bitmap>(const LabelObject* objects, int count, int width,
-                                                            int height, int quarter_turns)>;
-
 }  // namespace lbl

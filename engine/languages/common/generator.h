@@ -38,9 +38,6 @@ struct GeneratorContext {
   ObjectRenderer render;  // may be empty: objects that need a bitmap are skipped
   int print_mode = 0;
   LanguageDialect dialect{};
-  // Whole labels as one picture, for languages that print a reversed page
-  // as a graphic; may be empty: nothing is drawn then.
-  LabelRenderer render_label{};
   // By object index, for the job.
   std::array<ObjectJobState, kMaxObjects> object_state{};
   // Working copies of the objects for the walk over a sheet, kept for the
@@ -69,8 +66,9 @@ class Generator {
   virtual void start_job(GeneratorContext&) {}
   virtual void end_job(GeneratorContext&) {}
   // One pass: begin_job when the job starts, store_graphics, emit_label,
-  // emit_print.
-  // Languages whose set-up or stored graphics follow each record override it.
+  // emit_print. A language whose pass runs otherwise (set-up on every pass,
+  // a format sent only when the record changes, a repeat pass that only
+  // redraws) sends its own sequence.
   virtual void send_pass(GeneratorContext& context, const PassRequest& pass);
   // Whether the object leaves as a picture rather than as a command the
   // printer draws: the printer cannot count the serial number of such an

@@ -5,6 +5,7 @@
 
 #include "languages/common/command_format.h"
 #include "languages/common/conversions.h"
+#include "languages/common/whole_label_bitmap.h"
 #include "languages/epl/epl_data.h"
 #include "languages/epl/epl_graphics.h"
 #include "languages/epl/epl_settings.h"
@@ -321,18 +322,9 @@ void EplGenerator::emit_whole_label(GeneratorContext& context) {
   context.out.write_text("N" + le);
   const int across = sheet_across(label.layout);
   const int down = sheet_down(label.layout);
-  const int turns = (label.header.direction == 1 || label.header.direction == 3) ? 1 : 0;
-  if (sheet_.size() < static_cast<std::size_t>(label.count) + 1) sheet_.resize(static_cast<std::size_t>(label.count) + 1);
-  // Renders the label with the values of one sheet position and stores it.
+  // Draws the label with the values of one sheet position and stores it.
   const auto store_position = [&](int column, int row, int number) {
-    position_values(label, column, row, sheet_.data());
-    for (int i = 0; i < label.count; ++i) {
-      prepare_value(sheet_[static_cast<std::size_t>(i)], value_);
-      set_value(sheet_[static_cast<std::size_t>(i)], value_);
-    }
-    if (!context.render_label) return false;
-    std::optional<Bitmap> bitmap = context.render_label(sheet_.data(), label.count, geometry.label_width_dots,
-                                                        geometry.label_height_dots, turns);
+    std::optional<Bitmap> bitmap = whole_label_bitmap(context, column, row);
     if (!bitmap || !epl_bitmap_usable(*bitmap)) return false;
     // Stored as it is drawn: its black dots print white, the page reversed.
     send_epl_graphic(context.out, number, *bitmap, le, line_);

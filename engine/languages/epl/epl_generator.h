@@ -73,7 +73,6 @@ class EplGenerator : public Generator {
   TypeData type_;
   std::array<Stored, kMaxObjects> fixed_{};
   std::vector<Stored> per_label_;  // by sheet position, then object
-  std::vector<LabelObject> sheet_;  // values of one sheet position, for whole labels
   std::string value_;
   std::string line_;  // the command being formatted
 };

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "languages/common/command_format.h"
+#include "languages/common/whole_label_bitmap.h"
 #include "languages/sbpl/sbpl_barcode.h"
 #include "languages/sbpl/sbpl_graphics.h"
 #include "languages/sbpl/sbpl_settings.h"
@@ -23,8 +24,6 @@ constexpr char kStx = 0x02;
 constexpr char kEtx = 0x03;
 // The language's rotation digit, by direction and object rotation.
 constexpr int kRotations[4][4] = {{2, 1, 0, 3}, {1, 0, 3, 2}, {0, 3, 2, 1}, {3, 2, 1, 0}};
-// Quarter turns of a whole label drawn for the overlay, by direction.
-constexpr int kSheetTurns[4] = {2, 3, 0, 1};
 constexpr double kWideLabelMm = 177.0;
 
 int quarter(int value) { return ((value % 4) + 4) % 4; }
@@ -357,18 +356,13 @@ void SbplGenerator::emit_reversed_sheet(GeneratorContext& context) {
   fill_ = 0xFF;
   const int across = sheet_across(label.layout);
   const int down = sheet_down(label.layout);
-  if (work_.size() < static_cast<std::size_t>(label.count) + 1) work_.resize(static_cast<std::size_t>(label.count) + 1);
   for (int row = 0; row < down; ++row) {
     for (int column = 0; column < across; ++column) {
-      position_values(label, column, row, work_.data());
-      for (int i = 0; i < label.count; ++i) {
-        prepare_value(work_[static_cast<std::size_t>(i)], value_);
-        set_value(work_[static_cast<std::size_t>(i)], value_);
-      }
-      if (!context.render_label) continue;
-      std::optional<Bitmap> bitmap = context.render_label(work_.data(), label.count, geometry.label_width_dots,
-                                                          geometry.label_height_dots, kSheetTurns[direction]);
+      // The label as the printer's own origin sees it: upside down in
+      // directions 0 and 1 (turned three quarters in all for direction 1).
+      std::optional<Bitmap> bitmap = whole_label_bitmap(context, column, row);
       if (!bitmap || bitmap->empty()) continue;
+      if (direction == 0 || direction == 1) *bitmap = half_turned(*bitmap);
       bitmap->invert();  // white on black
       const int x = x0_ + column * (label.layout[SheetLayout::kAcrossGap] + geometry.pitch_across);
       const int y = y0_ + row * (label.layout[SheetLayout::kDownGap] + geometry.pitch_down);

@@ -40,7 +40,6 @@ struct EplJob {
   JobGeometry geometry;
   BufferSink out;
   ObjectRenderer render;
-  LabelRenderer render_label;
   int print_mode = 0;
   std::string line_end = "\r\n";
   std::filesystem::path program_directory = std::filesystem::temp_directory_path();
@@ -48,9 +47,7 @@ struct EplJob {
   GeneratorContext context() {
     geometry = set_up_job(config, label->header, label->layout, program_directory);
     geometry.line_end = line_end;
-    GeneratorContext c{config, *label, geometry, out, render, print_mode};
-    c.render_label = render_label;
-    return c;
+    return GeneratorContext{config, *label, geometry, out, render, print_mode};
   }
 };
 

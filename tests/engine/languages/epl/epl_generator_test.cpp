@@ -279,7 +279,24 @@ TEST(Epl, Directions) {
   }
 }
 
+// The PCX picture of a white label of width x height dots (rows of zeros:
+// one run each) with one row holding other bytes.
+std::string pcx_of_white(int width, int height, int marked_row = -1, const std::string& marked = "") {
+  std::string header(128, '\0');
+  header[0] = 10, header[2] = 1, header[3] = 1;
+  header[8] = static_cast<char>((width - 1) & 0xFF), header[9] = static_cast<char>((width - 1) >> 8);
+  header[10] = static_cast<char>((height - 1) & 0xFF), header[11] = static_cast<char>((height - 1) >> 8);
+  header[65] = 1, header[66] = static_cast<char>((width + 7) / 8), header[68] = 1;
+  const std::string zeros{static_cast<char>(0xC0 + (width + 7) / 8), '\0'};
+  std::string pcx = header;
+  for (int r = 0; r < height; ++r) pcx += r == marked_row ? marked : zeros;
+  return pcx;
+}
+
 TEST(Epl, ReversePageIsOneGraphicPerLabel) {
+  // The text's picture (dots 4 to 7 of 8) lands at x 14 to 17 of row 10: bytes
+  // 00 03 C0 and 47 zeros, coded 00 03, C1 C0, EF 00.
+  const std::string pcx = pcx_of_white(399, 239, 10, std::string("\x00\x03\xC1\xC0\xEF\x00", 6));
   for (int mode : {0, 2}) {
     EplJob job;
     job.print_mode = mode;
@@ -289,20 +306,12 @@ TEST(Epl, ReversePageIsOneGraphicPerLabel) {
     set_field(serial.serial_alphabet, "(0-9)");
     job.label->header.reverse_page = 1;
     std::vector<std::string> drawn;
-    job.render_label = [&](const LabelObject* objects, int count, int width, int height,
-                           int turns) -> std::optional<Bitmap> {
-      EXPECT_EQ(count, 1);
-      EXPECT_EQ(width, 399);
-      EXPECT_EQ(height, 239);
-      EXPECT_EQ(turns, 0);
-      drawn.emplace_back(field_text(objects[0].value));
+    job.render = [&](const LabelObject& o) -> std::optional<Bitmap> {
+      drawn.emplace_back(field_text(o.value));
       return bitmap_of(8, {{0x0F}});
     };
     auto c = job.context();
     EplGenerator().emit_whole_label(c);
-    std::string pcx(128, '\0');
-    pcx[0] = 10, pcx[2] = 1, pcx[3] = 1, pcx[8] = 7, pcx[65] = 1, pcx[66] = 1, pcx[68] = 1;
-    pcx += '\x0F';
     if (mode == 0) {
       EXPECT_EQ(drawn, (std::vector<std::string>{"007"}));
       EXPECT_EQ(job.out.bytes,
@@ -318,18 +327,10 @@ TEST(Epl, ReversePageIsOneGraphicPerLabel) {
   EplJob turned;
   turned.label->header.direction = 1;
   turned.label->header.reverse_page = 1;
-  add(*turned.label, 0, 10, 10, "x");
-  int seen_turns = -1;
-  turned.render_label = [&](const LabelObject*, int, int width, int height, int turns) -> std::optional<Bitmap> {
-    seen_turns = turns;
-    EXPECT_EQ(width, 399);
-    EXPECT_EQ(height, 239);
-    return std::nullopt;
-  };
   auto c = turned.context();
   EplGenerator().emit_whole_label(c);
-  EXPECT_EQ(seen_turns, 1) << "direction 1: the label drawn turned a quarter";
-  EXPECT_EQ(turned.out.bytes, "N\r\n") << "nothing drawn: nothing stored, nothing printed";
+  EXPECT_EQ(turned.out.bytes, "N\r\n" + stored(1, pcx_of_white(239, 399)) + "GG0,0,\"LOGO1\"\r\n")
+      << "direction 1: the label drawn turned a quarter, 239 dots across";
 }
 
 TEST(Epl, PassesOnAPort) {

@@ -296,16 +296,24 @@ TEST(Sbpl, ReversedSheetIntoTheOverlay) {
   serial.serial_on = 1, serial.serial_step = 1;
   set_field(serial.serial_alphabet, "(0-9)");
   std::vector<std::string> drawn;
-  job.render_label = [&](const LabelObject* objects, int, int width, int height, int turns) -> std::optional<Bitmap> {
-    EXPECT_EQ(width, 399);
-    EXPECT_EQ(height, 239);
-    EXPECT_EQ(turns, 2) << "direction 0: the label upside down for the head";
-    drawn.emplace_back(field_text(objects[0].value));
+  job.render = [&](const LabelObject& o) -> std::optional<Bitmap> {
+    drawn.emplace_back(field_text(o.value));
     return bitmap_of(8, {{0x0F}});
   };
   auto c = job.context();
   SbplGenerator().send_pass(c, {1, 0, true, false});
-  const std::string picture = E + "GB001001" + "\xF0" + std::string(57, '\xFF');  // white on black
+  // The 399 x 239 label upside down and white on black: 50 bytes a row, the
+  // last dot of each row padding (FE); the text's dots 14 to 17 of row 10
+  // become dots 381 to 384 of row 228 (F8 7F). 30 groups: one fill row, then
+  // 200 fill bytes.
+  std::string rows;
+  for (int r = 0; r < 239; ++r) {
+    std::string row(49, '\xFF');
+    row += '\xFE';
+    if (r == 228) row[47] = '\xF8', row[48] = '\x7F';
+    rows += row;
+  }
+  const std::string picture = E + "GB050030" + rows + std::string(50 + 200, '\xFF');
   EXPECT_EQ(job.out.bytes, kSetUp + E + "A" + E + "*&" + E + "Z" + E + "A" + E + "H34" + E + "V0" + picture + E +
                                "H433" + E + "V0" + picture + E + "&" + E + "Z" + std::string(20, '\0') + E + "A" + E +
                                "*" + E + "Z" + E + "A" + E + "AR" + E + "%0" + E + "V239" + E + "U \r\n" + E +
