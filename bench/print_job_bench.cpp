@@ -1,6 +1,6 @@
 // Whole jobs through `lbl print --out`: 100,000 records on a label with three
-// texts, two barcodes, one serial text, a line and a box, on a TSPL and on a
-// ZPL printer model. Further cases add a Windows-font text whose value
+// texts, two barcodes, one serial text, a line and a box, on a printer model
+// of each language. Further cases add a Windows-font text whose value
 // changes with every record, so that every label carries a graphic drawn by
 // the rendering library. Reports labels per second and the peak memory of
 // the process that ran the job, for 10,000 and 100,000 records, so that
@@ -127,6 +127,8 @@ int main(int argc, char** argv) {
                {"DPL", "DATAMAX E-4204B", false},
                {"TPCL", "TEC B-EX4T1 203DPI", false},
                {"TPCL2", "TEC B-SV4D", false},
+               {"EPL", "ZEBRA LP 2844", false},
+               {"SBPL", "SATO CL408E", false},
                {"IPL", "INTERMEC 3440", false},
                {"EasyPlug", "AVERY DENNISON 64-04", false},
                {"PAREN", "通用 FMT() 指令 203DPI", false},
@@ -136,6 +138,8 @@ int main(int argc, char** argv) {
                {"DPL+graphic", "DATAMAX E-4204B", true},
                {"TPCL+graphic", "TEC B-EX4T1 203DPI", true},
                {"TPCL2+graphic", "TEC B-SV4D", true},
+               {"EPL+graphic", "ZEBRA LP 2844", true},
+               {"SBPL+graphic", "SATO CL408E", true},
                {"IPL+graphic", "INTERMEC 3440", true},
                {"EasyPlug+graphic", "AVERY DENNISON 64-04", true},
                {"PAREN+graphic", "通用 FMT() 指令 203DPI", true},

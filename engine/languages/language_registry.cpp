@@ -4,12 +4,14 @@
 
 #include "config/printer_type.h"
 #include "languages/dpl/dpl_generator.h"
+#include "languages/easyplug/easyplug_generator.h"
+#include "languages/epl/epl_generator.h"
+#include "languages/ipl/ipl_generator.h"
+#include "languages/parenthesised/parenthesised_generator.h"
+#include "languages/sbpl/sbpl_generator.h"
+#include "languages/semicolon/semicolon_generator.h"
 #include "languages/tpcl/tpcl2_generator.h"
 #include "languages/tpcl/tpcl_generator.h"
-#include "languages/parenthesised/parenthesised_generator.h"
-#include "languages/semicolon/semicolon_generator.h"
-#include "languages/easyplug/easyplug_generator.h"
-#include "languages/ipl/ipl_generator.h"
 #include "languages/tspl/tspl_generator.h"
 #include "languages/zpl/zpl_generator.h"
 
@@ -32,9 +34,9 @@ constexpr std::array kLanguages{
     LanguageTraits{1, "DPL", create<DplGenerator>, "\r\n", true, true, "", true, false, kUnchanged},
     LanguageTraits{2, "printer driver", nullptr, "", false, true, "", false, true, kUnchanged},
     LanguageTraits{3, "IPL", create<IplGenerator>, "", true, true, "", false, false, kUnchanged},
-    LanguageTraits{4, "EPL", nullptr, "\n", true, true, "", false, false, kUnchanged},
+    LanguageTraits{4, "EPL", create<EplGenerator>, "\n", true, true, "", false, false, kUnchanged},
     LanguageTraits{5, "semicolon", create<SemicolonGenerator>, "", true, true, "", false, false, kUnchanged},
-    LanguageTraits{6, "SBPL", nullptr, "", false, true, "", true, false, kUnchanged},
+    LanguageTraits{6, "SBPL", create<SbplGenerator>, "", false, true, "", false, false, kUnchanged},
     LanguageTraits{7, "TPCL", create<TpclGenerator>, "", true, true, "", true, false, kControlsEscaped},
     LanguageTraits{8, "semicolon, second form", create<SemicolonGenerator>, "", true, true, "", false, false,
                    kUnchanged},

@@ -9,8 +9,8 @@
 // it receives to FILE, answers each status request with the reply of the
 // next condition of the script (ready, paper, head, ribbon, jam, paused) and
 // runs until it receives SIGINT or SIGTERM. The requests and replies are a
-// printer language's (--protocol tspl, zpl, dpl, tpcl, ipl, easyplug, parenthesised or
-// semicolon) or given in hexadecimal.
+// printer language's (--protocol tspl, zpl, dpl, tpcl, epl, ipl, easyplug,
+// parenthesised or semicolon) or given in hexadecimal.
 
 #include <signal.h>
 #include <unistd.h>

@@ -105,6 +105,37 @@ std::unique_ptr<StatusProtocol> easyplug_status_protocol() {
                                                        });
 }
 
+namespace {
+
+class EplReports final : public StatusProtocol {
+ public:
+  std::size_t find_request(std::string_view bytes) const override {
+    for (std::size_t at = bytes.find("\nP"); at != std::string_view::npos; at = bytes.find("\nP", at + 1)) {
+      std::size_t i = at + 2;
+      bool digits = false;
+      while (i < bytes.size() && ((bytes[i] >= '0' && bytes[i] <= '9') || (digits && bytes[i] == ','))) {
+        digits = true;
+        ++i;
+      }
+      if (digits && i < bytes.size() && bytes[i] == '\n') return i + 1;
+    }
+    return std::string_view::npos;
+  }
+  std::size_t longest_request() const override { return 32; }
+  std::string reply(PrinterCondition condition) const override {
+    switch (condition) {
+      case PrinterCondition::OutOfPaper:
+      case PrinterCondition::RibbonOut: return "\x15" "07\r\n";
+      case PrinterCondition::HeadOpen: return "\x15" "11\r\n";
+      default: return {};
+    }
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<StatusProtocol> epl_status_protocol() { return std::make_unique<EplReports>(); }
+
 std::unique_ptr<StatusProtocol> status_protocol(std::string_view name) {
   if (name == "tspl") return tspl_status_protocol();
   if (name == "zpl") return zpl_status_protocol();
@@ -114,6 +145,7 @@ std::unique_ptr<StatusProtocol> status_protocol(std::string_view name) {
   if (name == "semicolon") return semicolon_status_protocol();
   if (name == "ipl") return ipl_status_protocol();
   if (name == "easyplug") return easyplug_status_protocol();
+  if (name == "epl") return epl_status_protocol();
   return nullptr;
 }
 

@@ -56,9 +56,16 @@ std::unique_ptr<StatusProtocol> ipl_status_protocol();
 // paper jam, 09 paused.
 std::unique_ptr<StatusProtocol> easyplug_status_protocol();
 
+// EPL: nothing is asked. With error reporting on (US) the printer reports
+// a condition by itself after each print command ("P" and its numbers on a
+// line of its own): NAK (0x15), the error code and CR LF (07 out of paper or
+// ribbon, 11 head open); a ready printer says nothing. Each print command
+// counts as a request of the script.
+std::unique_ptr<StatusProtocol> epl_status_protocol();
+
 // A protocol by the name of its language ("tspl", "zpl", "dpl", "tpcl",
-// "ipl", "easyplug", "parenthesised", "semicolon", …); null for an unknown
-// name.
+// "epl", "ipl", "easyplug", "parenthesised", "semicolon"); null for an unknown
+// name and for "" (a language without a status query).
 std::unique_ptr<StatusProtocol> status_protocol(std::string_view name);
 
 }  // namespace lbl::test

@@ -18,8 +18,9 @@ using namespace lbl;
 namespace {
 
 // One printer language: the status protocol its printer answers (empty for
-// a language without a status query), the bytes of its status request, a
-// printer model of the language (UTF-8) with its printer type, and what marks the
+// a language without a status query), the bytes of its status request
+// (empty when the printer reports without being asked), a printer model of
+// the language (UTF-8) with its printer type, and what marks the
 // Windows-font text sent as a graphic.
 struct LanguageRow {
   const char* name;
@@ -40,6 +41,8 @@ const LanguageRow kLanguages[] = {
     {"semicolon", "semicolon", "\x05", "通用分號指令 203DPI", 20, "LOGO;"},
     {"IPL", "ipl", "\x02\x05\x03", "INTERMEC 3440", 8, "\x02G1;x"},
     {"Easy Plug", "easyplug", "#!X0", "AVERY DENNISON 64-04", 17, "#DK"},
+    {"EPL", "epl", "", "ZEBRA LP 2844", 5, "GM\"LOGO"},
+    {"SBPL", "", "", "SATO CL408E", 11, "\x1BGB"},
 };
 
 std::string without_status_requests(std::string bytes, const std::string& request) {
@@ -141,7 +144,7 @@ class JobprintSerialTest : public QObject {
     QVERIFY(lbl.has_value());
     QVERIFY(jobprint->find("Bags of nails") != std::string::npos);
     QVERIFY2(jobprint->find(row.graphic_mark) != std::string::npos, "the Windows-font text goes as a graphic");
-    if (!row.request.empty()) QVERIFY2(requests > 0, "the printer was asked for its status between records");
+    if (*row.protocol) QVERIFY2(requests > 0, "the printer was asked for its status between records");
     QCOMPARE(*jobprint, *lbl);
   }
 
@@ -151,7 +154,7 @@ class JobprintSerialTest : public QObject {
   void jobprint_waits_for_a_printer_out_of_paper() {
     QFETCH(QString, language);
     const LanguageRow& row = row_named(language);
-    if (row.request.empty()) QSKIP("the language has no status query");
+    if (!*row.protocol) QSKIP("the language has no status query");
     QVERIFY(write_label_for(row));
     std::optional<std::string> jobprint = print_to_com1(row, JOBPRINT, {"com1.lei", "unseen.txt"},
                                                         {test::PrinterCondition::OutOfPaper, test::PrinterCondition::Ready});

@@ -6,6 +6,7 @@
 
 #include "tests/engine/languages/tspl/tspl_fixture.h"
 #include "values/field_values.h"
+#include "values/print_mode.h"
 
 namespace lbl {
 namespace {
@@ -219,6 +220,43 @@ TEST(JobRunner, SerialsSentAsPicturesAreCountedByTheProgram) {
   std::size_t prints = 0;
   for (std::size_t at = 0; (at = f.printer.bytes.find("PRINT 1\r\n", at)) != std::string::npos; ++at) ++prints;
   EXPECT_EQ(prints, 2u) << "two passes of one label, not one PRINT 2,1";
+}
+
+TEST(JobRunner, ALanguageWithoutCountersIsCountedByTheProgram) {
+  // An EPL printer type whose serial alphabet "(0-9)" would let the printer
+  // count: EPL has no counters, so every label of a pass carries its own
+  // number, counted by the program.
+  test::RawRecords raw;
+  raw.put(0, 0, "Kind=31,0,1,2;");
+  raw.put(0, 20, "DOT=31,2,1,3;");
+  raw.put(31, 0, "4 203");
+  raw.put(200, 0, "JP=50,0,1,5;");
+  raw.put(250, 0, "(0-9)");
+  KeyedRecordFile config = KeyedRecordFile::from_bytes(raw.bytes());
+  auto label = test::tspl_label();
+  label->layout = SheetLayout{{1, 0, 2, 0, 1, 0}};  // two across, a number per label
+  LabelObject& number = add(*label, 0, 0, 0, "");
+  number.serial_on = 1, number.serial_step = 1;  // the record's value, numbered on
+  set_field(number.serial_alphabet, "(0-9)");
+  ASSERT_EQ(decide_print_mode(label->objects, label->count, config, 0), kPrinterCounts);
+  BufferSink printer;
+  JobSettings settings;
+  settings.print_mode = kPrinterCounts;  // as a caller that read JP would decide
+  settings.clock = fixed_clock(LocalTime{});
+  JobRunner runner(*label, config, {{{"07"}, 4, 2}}, printer, nullptr, settings);
+  runner.start();
+  runner.run();
+  EXPECT_TRUE(runner.completed());
+  std::string texts;
+  for (std::size_t at = 0; (at = printer.bytes.find("A", at)) != std::string::npos; ++at)
+    if (at == 0 || printer.bytes[at - 1] == '\n') texts += printer.bytes.substr(at, printer.bytes.find('\r', at) - at) + " ";
+  EXPECT_EQ(texts,
+            "A0,0,0,1,1,1,N,\"07\" A399,0,0,1,1,1,N,\"08\" "
+            "A0,0,0,1,1,1,N,\"09\" A399,0,0,1,1,1,N,\"10\" ");
+  EXPECT_EQ(printer.bytes.find("P4"), std::string::npos) << "not one print of all labels";
+  std::size_t prints = 0;
+  for (std::size_t at = 0; (at = printer.bytes.find("\nP2\r\n", at)) != std::string::npos; ++at) ++prints;
+  EXPECT_EQ(prints, 2u) << "two passes of two labels";
 }
 
 TEST(JobRunner, RecordsWithoutLabelsArePassedOver) {

@@ -2,9 +2,10 @@
 # Hostile and careless input through lbl: every case gives its exit status and
 # a message that names the problem, and leaves the job's own files as they
 # were. Run under the sanitizers as well, where any memory error ends lbl.
-# Arguments: the lbl executable, the suite directory.
+# Arguments: the lbl executable, the suite directory, the configuration
+# sources (config/).
 set -u
-lbl=$1 suite=$2
+lbl=$1 suite=$2 config_sources=$3
 failures=0 passes=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,7 +20,13 @@ printf 'a;b;2147483647;1;\n' >"$work/huge-quantity.txt"
 printf 'a;b;1;2147483647;\n' >"$work/huge-same.txt"
 printf 'a;b;1;1;\nc;d;0;1;\ne;f;-3;1;\n' >"$work/none-asked.txt"
 sed '1s/;60\.0;40\.0;/;1e308;40.0;/' "$work/label.lei" >"$work/wide.lei"
+# A suite whose EPL printer type names a language code no generator has.
 sed '1s/;TSC TTP-244 PRO;/;ZEBRA LP 2844;/' "$work/label.lei" >"$work/epl.lei"
+mkdir "$work/kind13-suite"
+cp -r "$config_sources" "$work/config"
+sed -i 's/^@Kind 4$/@Kind 13/' "$work/config/types/05-epl-203.cfg"
+"$lbl" config build "$work/config" "$work/kind13-suite/vardel.doc" >/dev/null || echo "FAIL: the kind 13 configuration was not built"
+cp "$suite/BP-PRINT.LST" "$work/kind13-suite/"
 sed '1s/;TSC TTP-244 PRO;/;WINDOWS DRIVER 203DPI;/' "$work/label.lei" >"$work/driver.lei"
 sed '3s/^; 0;99; 0; 1;  12;  20;  24;/; 0;99; 0; 1;  12;  20;2147483647;/' "$work/label.lei" >"$work/far.lei"
 sed '1s/;0;4;0;0;0;0;1;0;1;0;0;/;0;4;0;0;0;0;2147483647;0;1;0;0;/' "$work/label.lei" >"$work/across.lei"
@@ -45,7 +52,7 @@ cases=(
   "label width 1e308|1|label width|print	$work/wide.lei	$work/records.txt	--out	$work/out.dat"
   "object at x 2147483647|1|x 2147483647 is beyond|render	$work/far.lei	--png	$work/far.png"
   "2147483647 labels across|1|labels across|compose	$work/across.lei	$work/records.txt"
-  "a language that cannot print yet|1|cannot be printed yet|print	$work/epl.lei	$work/records.txt	--out	$work/out.dat"
+  "a language that cannot print yet|1|cannot be printed yet|print	$work/epl.lei	$work/records.txt	--out	$work/out.dat	--suite	$work/kind13-suite"
   "a PDF through the driver on a full disk|1|No space left on device|print	$work/driver.lei	$work/records.txt	--out	/dev/full"
   "no configuration in the suite|1|vardel.doc: No such file or directory|show	$work/label.lei	--suite	$work/empty-suite"
   "an unknown option|2|usage: lbl print|print	$work/label.lei	$work/records.txt	--bogus	x"

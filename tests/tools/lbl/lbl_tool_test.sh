@@ -181,6 +181,48 @@ check "print sends the sample job to an Easy Plug printer" 0 $?
 perl -0777 -pe 's{(#DK\d+//\r\n)(/[0-9A-F]*\r\n)+}{$1<rows>\r\n}g' "$work/easyplug.dat" > "$work/easyplug-rows.dat"
 cmp -s "$work/easyplug-expected.dat" "$work/easyplug-rows.dat"; check "the Easy Plug commands are the expected bytes" 0 $?
 
+# print: the sample job on an EPL printer, byte for byte. EPL has no
+# counters: every label goes as a pass of its own with its own number, each
+# record starts with the set-up; printer setting 2 (8) is the copies of P.
+LC_ALL=C sed 's/TSC TTP-244 PRO/ZEBRA LP 2844/' "$suite/sample.lei" > "$work/epl.lei"
+epl_label() {  # name, barcode data, serial
+  printf 'N\r\nA24,24,0,2,1,1,N,"%s"\r\nB24,64,0,1,2,4,80,B,"%s"\r\n' "$1" "$2"
+  printf 'A24,200,0,1,1,1,N,"%s"\r\nX12,12,3,460,300\r\nP1,8\r\n' "$3"
+}
+epl_setup() { printf 'N\nq479\nZB\r\nGK"*"\r\nJB\r\nQ319,15\r\nR2,0\nS0\nI8,0,001\nD2\r\n'; }
+{
+  epl_setup; epl_label 'Carton of apples' 'APL-000123' 0001; epl_label 'Carton of apples' 'APL-000123' 0002
+  epl_setup; epl_label 'Crate of pears' 'PER-004567' 0003; epl_label 'Crate of pears' 'PER-004567' 0004
+  epl_label 'Crate of pears' 'PER-004567' 0005
+  epl_setup; epl_label 'Box of plums' 'PLM-010203' 0006
+} > "$work/epl-expected.dat"
+"$lbl" print "$work/epl.lei" "$suite/sample.txt" --out "$work/epl.dat" --suite "$suite" 2>/dev/null
+check "print sends the sample job to an EPL printer" 0 $?
+cmp -s "$work/epl-expected.dat" "$work/epl.dat"; check "the EPL commands are the expected bytes" 0 $?
+
+# print: the sample job on an SBPL printer, byte for byte. Positions from the
+# head origin 834 (832 + setting 0) across and 319 down, turned a half; the
+# fixed box goes once into the overlay, which every label recalls.
+LC_ALL=C sed 's/TSC TTP-244 PRO/SATO CL408E/' "$suite/sample.lei" > "$work/sbpl.lei"
+sbpl_label() {  # name, barcode data, serial
+  printf '\033A\033*\033Z\033A\033AR\033%%0\033V319\033U \r\n'
+  printf '\033%%2\033H810\033V295\033P00\033L0101\033XS%s\r\n' "$1"
+  printf '\033%%2\033H810\033V255\033P00\033BG040802B04C06%s\r\n\033%%2\033H810\033V170\033P02\033L0101\033M%s\r\n' "$2" "$2"
+  printf '\033%%2\033H810\033V119\033P00\033L0101\033XU%s\r\n\033/\r\n\033Q1\r\n\033Z' "$3"
+  head -c 50 /dev/zero
+}
+{
+  printf '\033A\033*X\033Z\033A\033#E0\033Z\033A\033#D1\033Z\033A\033CS1\033Z'
+  printf '\033A\033*&\033Z\033A\033%%2\033H822\033V307\033FW0303H448V288\r\n\033&\033Z'
+  head -c 20 /dev/zero
+  sbpl_label 'Carton of apples' 'APL-000123' 0001; sbpl_label 'Carton of apples' 'APL-000123' 0002
+  sbpl_label 'Crate of pears' 'PER-004567' 0003; sbpl_label 'Crate of pears' 'PER-004567' 0004
+  sbpl_label 'Crate of pears' 'PER-004567' 0005; sbpl_label 'Box of plums' 'PLM-010203' 0006
+} > "$work/sbpl-expected.dat"
+"$lbl" print "$work/sbpl.lei" "$suite/sample.txt" --out "$work/sbpl.dat" --suite "$suite" 2>/dev/null
+check "print sends the sample job to an SBPL printer" 0 $?
+cmp -s "$work/sbpl-expected.dat" "$work/sbpl.dat"; check "the SBPL commands are the expected bytes" 0 $?
+
 # A printer type printed through the driver: one PDF document for the job,
 # one page per group of labels (serial numbers are counted by the program).
 sed 's/TSC TTP-244 PRO/WINDOWS DRIVER 203DPI/' "$suite/sample.lei" > "$work/driver.lei"
