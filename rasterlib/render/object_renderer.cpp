@@ -2,9 +2,7 @@
 
 #include "base/file_io.h"
 
-#include <algorithm>
 #include <fstream>
-#include <limits>
 #include <string>
 
 #include "rasterlib/barcode/barcode_object.h"
@@ -131,22 +129,6 @@ std::optional<Bitmap> render_object_bitmap(LabelObject& object, const RenderCont
     object.y_end = bitmap->height;
   }
   return bitmap;
-}
-
-std::pair<int, int> bitmap_origin(const LabelObject& o, int w, int h) {
-  long long x = o.x, y = o.y;
-  bool keeps_corner =
-      o.kind == static_cast<int>(ObjectKind::Picture) || o.kind == static_cast<int>(ObjectKind::TextBlock);
-  if (!keeps_corner) {
-    int r = o.rotation & 3;
-    if (r == 1 || r == 2) x -= w;
-    if (r == 2 || r == 3) y -= h;
-  }
-  // Far outside any label either way: kept within int.
-  auto bounded = [](long long v) {
-    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-  };
-  return {bounded(x), bounded(y)};
 }
 
 }  // namespace lbl::raster

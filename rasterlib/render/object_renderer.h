@@ -14,6 +14,7 @@
 
 #include "model/bitmap.h"
 #include "model/label_model.h"
+#include "model/label_picture.h"  // bitmap_origin: where a bitmap goes on the label
 #include "rasterlib/render/render_context.h"
 
 namespace lbl::raster {
@@ -28,11 +29,5 @@ std::optional<Bitmap> render_object_bitmap(LabelObject& object, const RenderCont
 
 // The unturned, unreversed picture of the object (what render_bitmap turns).
 std::optional<Bitmap> render_upright(const LabelObject& object, const RenderContext& context);
-
-// Where a bitmap of the object goes on the label: its top-left corner. The
-// object's (x, y) is the corner where its upright top-left ends up after the
-// turn, so a turned bitmap moves left and up; pictures and text blocks (kinds
-// 4 and 5) keep their top-left corner at (x, y).
-std::pair<int, int> bitmap_origin(const LabelObject& object, int bitmap_width, int bitmap_height);
 
 }  // namespace lbl::raster

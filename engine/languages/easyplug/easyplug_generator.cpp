@@ -6,7 +6,7 @@
 
 #include "languages/common/command_format.h"
 #include "languages/common/conversions.h"
-#include "languages/common/label_bitmap.h"
+#include "model/label_picture.h"
 #include "languages/easyplug/easyplug_field_data.h"
 #include "languages/easyplug/easyplug_graphics.h"
 #include "languages/easyplug/easyplug_settings.h"
@@ -488,7 +488,7 @@ void EasyPlugGenerator::emit_whole_label(GeneratorContext& context) {
           }
         }
       }
-      std::optional<Bitmap> bitmap = label_bitmap(context.render, work.data(), label.count,
+      std::optional<Bitmap> bitmap = compose_label(context.render, work.data(), label.count,
                                                   geometry.label_width_dots, geometry.label_height_dots, false);
       if (!usable(bitmap)) return;  // the rest of the sheet is not sent
       bitmap->invert();              // the page prints reversed: white on black

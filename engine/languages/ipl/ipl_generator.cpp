@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "languages/common/command_format.h"
-#include "languages/common/label_bitmap.h"
+#include "model/label_picture.h"
 #include "languages/ipl/ipl_field_data.h"
 #include "languages/ipl/ipl_graphics.h"
 #include "languages/ipl/ipl_settings.h"
@@ -457,7 +457,7 @@ void IplGenerator::emit_whole_label(GeneratorContext& context) {
         prepare_value(object, value);
         set_value(object, value);
       }
-      std::optional<Bitmap> bitmap = label_bitmap(context.render, work.data(), label.count, p, q, false);
+      std::optional<Bitmap> bitmap = compose_label(context.render, work.data(), label.count, p, q, false);
       if (usable(bitmap)) {
         bitmap->invert();  // the page prints reversed: white on black
         send_ipl_graphic(context.out, number, *bitmap, geometry.line_end);
