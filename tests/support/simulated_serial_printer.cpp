@@ -86,6 +86,15 @@ void SimulatedSerialPrinter::stop() {
     std::uint64_t one = 1;
     (void)::write(wake_, &one, sizeof one);
     listener_.join();
+    // What the sender wrote just before it ended may still wait in the line:
+    // the printer takes it all before it stops.
+    char buffer[65536];
+    for (pollfd line{master_, POLLIN, 0}; ::poll(&line, 1, 0) > 0 && (line.revents & POLLIN); line.revents = 0) {
+      ssize_t n = ::read(master_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      std::lock_guard lock(mutex_);
+      received_.append(buffer, static_cast<std::size_t>(n));
+    }
   }
   for (int* fd : {&master_, &slave_, &wake_}) {
     if (*fd >= 0) ::close(*fd);
