@@ -4,11 +4,15 @@
 // changes with every record, so that every label carries a graphic drawn by
 // the rendering library. Reports labels per second and the peak memory of
 // the process that ran the job, for 10,000 and 100,000 records, so that
-// growth with the job's length shows.
+// growth with the job's length shows. The "drawn" cases print the label with
+// the barcodes' readable lines off, for the languages whose printers cannot
+// place a readable line as the bench label has it (those barcodes then go as
+// pictures): there the printer draws everything.
 //   print_job_bench [LBL] [SUITE_DIR]
 // With PRINT_JOB_BENCH_KEEP set, the labels, records and the last output of
 // each case stay in the temporary directory, whose path is printed.
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,7 +48,7 @@ lbl::LabelObject& add(lbl::Label& label, int kind, int x, int y, const char* val
   return o;
 }
 
-void write_label(const fs::path& path, const char* model, bool variable_graphic) {
+void write_label(const fs::path& path, const char* model, bool variable_graphic, bool readable_lines) {
   auto label = std::make_unique<lbl::Label>();
   lbl::reset_to_new_label(label->header, label->layout);
   label->header.width = 60.0f;
@@ -56,9 +60,9 @@ void write_label(const fs::path& path, const char* model, bool variable_graphic)
     t.font = 1, t.width = 12, t.height = 20;
   }
   lbl::LabelObject& code = add(*label, 3, 20, 120, "ABC-12345");
-  code.font = 18, code.width = 4, code.narrow = 2, code.height = 60, code.readable = 1;
+  code.font = 18, code.width = 4, code.narrow = 2, code.height = 60, code.readable = readable_lines;
   lbl::LabelObject& ean = add(*label, 3, 250, 120, "590123412345");
-  ean.font = 6, ean.width = 2, ean.narrow = 2, ean.height = 60, ean.readable = 1;
+  ean.font = 6, ean.width = 2, ean.narrow = 2, ean.height = 60, ean.readable = readable_lines;
   lbl::LabelObject& serial = add(*label, 0, 20, 200, "000001");
   serial.font = 0, serial.width = 8, serial.height = 12, serial.serial_on = 1, serial.serial_step = 1;
   serial.data_kind = 1;
@@ -104,6 +108,8 @@ Run run_child(Child&& child) {
 Run run_lbl(const std::string& lbl, const fs::path& label, const fs::path& records, const fs::path& out,
             const std::string& suite) {
   return run_child([&] {
+    // lbl's report of each job would only break up the table.
+    if (int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0) ::dup2(quiet, STDERR_FILENO);
     execl(lbl.c_str(), lbl.c_str(), "print", label.c_str(), records.c_str(), "--out", out.c_str(), "--suite",
           suite.c_str(), static_cast<char*>(nullptr));
     return 127;
@@ -122,6 +128,7 @@ int main(int argc, char** argv) {
     const char* name;
     const char* model;
     bool variable_graphic;
+    bool readable_lines = true;
   } cases[] = {{"TSPL", "TSC TTP-244 PRO", false},
                {"ZPL", "ZEBRA GK420T", false},
                {"DPL", "DATAMAX E-4204B", false},
@@ -143,22 +150,26 @@ int main(int argc, char** argv) {
                {"IPL+graphic", "INTERMEC 3440", true},
                {"EasyPlug+graphic", "AVERY DENNISON 64-04", true},
                {"PAREN+graphic", "通用 FMT() 指令 203DPI", true},
-               {"SEMI+graphic", "通用分號指令 203DPI", true}};
-  std::printf("%-12s %10s %12s %14s %10s %12s\n", "language", "records", "seconds", "labels/s", "peak MiB",
+               {"SEMI+graphic", "通用分號指令 203DPI", true},
+               {"TPCL2 drawn", "TEC B-SV4D", false, false},
+               {"SBPL drawn", "SATO CL408E", false, false},
+               {"EasyPlug drawn", "AVERY DENNISON 64-04", false, false},
+               {"PAREN drawn", "通用 FMT() 指令 203DPI", false, false}};
+  std::printf("%-16s %10s %12s %14s %10s %12s\n", "language", "records", "seconds", "labels/s", "peak MiB",
               "output MiB");
   for (int count : {10000, 100000}) {
     fs::path records = dir / ("records-" + std::to_string(count) + ".txt");
     write_records(records, count);
     for (const Case& c : cases) {
       fs::path label = dir / (std::string(c.name) + ".lei");
-      write_label(label, c.model, c.variable_graphic);
+      write_label(label, c.model, c.variable_graphic, c.readable_lines);
       fs::path out = dir / (std::string(c.name) + ".dat");
       Run run = run_lbl(lbl, label, records, out, suite);
       if (run.status != 0) {
         std::printf("%s failed with status %d\n", c.name, run.status);
         return 1;
       }
-      std::printf("%-12s %10d %12.3f %14.0f %10.1f %12.1f\n", c.name, count, run.seconds, count / run.seconds,
+      std::printf("%-16s %10d %12.3f %14.0f %10.1f %12.1f\n", c.name, count, run.seconds, count / run.seconds,
                   run.peak_kb / 1024.0, static_cast<double>(fs::file_size(out)) / (1024.0 * 1024.0));
     }
   }
