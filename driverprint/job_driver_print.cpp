@@ -87,7 +87,8 @@ PrintBackends suite_print_backends(const Label& label, const KeyedRecordFile& co
     if (document)
       backends.end_driver_job = [document, failed] {
         Status saved = document->save();
-        if (!saved && failed) *failed = Failure{kMsgChannelCannotOpen, document->file().toStdString(), saved.failure().reason};
+        if (!saved && failed)
+          *failed = Failure{kMsgChannelCannotOpen, document->file().toStdString(), saved.failure().reason};
       };
   }
   return backends;

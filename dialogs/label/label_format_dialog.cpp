@@ -113,8 +113,8 @@ void LabelFormatDialog::build() {
   ports_ = new QButtonGroup(this);
   auto* port_layout = new QGridLayout(port_group_);
   for (int p = kPortCom1; p <= kPortLocalLan; ++p) {
-    auto* button = new QRadioButton(QString::fromLatin1(port_name(p).data(), qsizetype(port_name(p).size())),
-                                    port_group_);
+    auto* button =
+        new QRadioButton(QString::fromLatin1(port_name(p).data(), qsizetype(port_name(p).size())), port_group_);
     button->setObjectName(QStringLiteral("portGp%1").arg(p));
     ports_->addButton(button, p);
     port_layout->addWidget(button, p / 2, p % 2);
@@ -151,8 +151,8 @@ void LabelFormatDialog::build() {
   choice_edit_->setObjectName("ComboBox1");
   hide_editors();
   // Rows as high as the editors that cover their value cells.
-  const int row_height = std::max({choice_edit_->sizeHint().height(), bounded_edit_->sizeHint().height(),
-                                   free_edit_->sizeHint().height()});
+  const int row_height = std::max(
+      {choice_edit_->sizeHint().height(), bounded_edit_->sizeHint().height(), free_edit_->sizeHint().height()});
   names_->verticalHeader()->setDefaultSectionSize(row_height);
   values_->verticalHeader()->setDefaultSectionSize(row_height);
   values_->viewport()->installEventFilter(this);
@@ -278,12 +278,12 @@ void LabelFormatDialog::set_texts() {
   hints_->setToolTip(QString());
   ok_->setText(strings_.text(kTextOk));
   cancel_->setText(strings_.text(kTextCancel));
-  QWidget* hinted[] = {user_list_, name_edit_,     width_edit_, height_edit_, gap_edit_, port_group_, direction_group_,
-                       inverse_,   names_,         values_,     ok_,          cancel_};
+  QWidget* hinted[] = {user_list_,       name_edit_, width_edit_, height_edit_, gap_edit_, port_group_,
+                       direction_group_, inverse_,   names_,      values_,      ok_,       cancel_};
   for (int i = 0; i < static_cast<int>(std::size(hinted)); ++i)
     hints_->set_hint(hinted[i], strings_.text(kHintFirstLabelFormat + i));
-  for (QWidget* editor : {static_cast<QWidget*>(free_edit_), static_cast<QWidget*>(bounded_edit_),
-                          static_cast<QWidget*>(choice_edit_)})
+  for (QWidget* editor :
+       {static_cast<QWidget*>(free_edit_), static_cast<QWidget*>(bounded_edit_), static_cast<QWidget*>(choice_edit_)})
     hints_->set_hint(editor, strings_.text(kHintFirstLabelFormat + 12));
   hints_->set_hint(hints_, strings_.text(kHintHints));
 }
@@ -329,8 +329,8 @@ void LabelFormatDialog::fill_grid() {
   names_->setRowCount(rows + 1);
   values_->setRowCount(rows + 1);
   for (int r = 0; r <= rows; ++r) {
-    names_->setItem(r, 0, new QTableWidgetItem(r < rows ? big5_to_qstring(form_->rows()[std::size_t(r)].setting.name)
-                                                        : QString()));
+    names_->setItem(
+        r, 0, new QTableWidgetItem(r < rows ? big5_to_qstring(form_->rows()[std::size_t(r)].setting.name) : QString()));
     values_->setItem(r, 0, new QTableWidgetItem(big5_to_qstring(form_->value_text(r))));
   }
   const int current = values_->currentRow();
@@ -397,9 +397,9 @@ void LabelFormatDialog::commit_editor() {
     if (result != LabelFormatForm::EditResult::kStored) {
       // Shown once; the editor then shows the value that stays.
       editing_row_ = -1;
-      NumberCheck check{result == LabelFormatForm::EditResult::kOutOfRange ? NumberProblem::kOutOfRange
-                                                                            : NumberProblem::kNotANumber,
-                        0};
+      NumberCheck check{
+          result == LabelFormatForm::EditResult::kOutOfRange ? NumberProblem::kOutOfRange : NumberProblem::kNotANumber,
+          0};
       warn_number(check, text, QString::number(s.minimum), QString::number(s.maximum));
       editing_row_ = row;
       if (kind == 0) free_edit_->setText(QString::number(form_->value(row)));

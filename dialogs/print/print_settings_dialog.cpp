@@ -33,8 +33,8 @@ QString record_grid_caption(const StringTable& strings, const LabelHeader& heade
                         {big5_to_qstring(field_text(header.directory)), big5_to_qstring(field_text(header.name))});
 }
 
-void show_record_grid(const std::filesystem::path& directory, Label& label, int language_offset,
-                      const QString& caption, QWidget* parent) {
+void show_record_grid(const std::filesystem::path& directory, Label& label, int language_offset, const QString& caption,
+                      QWidget* parent) {
   const std::filesystem::path config_path = directory / "vardel.doc";
   auto config = KeyedRecordFile::open(config_path);
   RecordGrid grid(label, grid_print_mode(label, *config), record_delimiter(*config, label.header.delimiter));
@@ -44,8 +44,8 @@ void show_record_grid(const std::filesystem::path& directory, Label& label, int 
   window.exec();
 }
 
-PrintSettingsDialog::PrintSettingsDialog(const std::filesystem::path& directory, const QString& caption,
-                                         Label& label, int language_offset, QWidget* parent)
+PrintSettingsDialog::PrintSettingsDialog(const std::filesystem::path& directory, const QString& caption, Label& label,
+                                         int language_offset, QWidget* parent)
     : QDialog(parent), directory_(directory), label_(label), language_offset_(language_offset) {
   setObjectName("TForm10");
   setWindowTitle(caption);
@@ -217,9 +217,8 @@ void PrintSettingsDialog::reset_printer() {
     return;
   }
   const int type = label_.header.printer_type;
-  const auto density =
-      type >= 0 ? config_->values(type_section_first(type), type_section_last(type), "Density")
-                : std::vector<std::string>{};
+  const auto density = type >= 0 ? config_->values(type_section_first(type), type_section_last(type), "Density")
+                                 : std::vector<std::string>{};
   const bool sent = send_printer_reset(*open.channel, printer_reset_writes(label_.header, density));
   const bool closed = open.channel->close();
   // A stream that did not reach the printer is not passed over in silence.

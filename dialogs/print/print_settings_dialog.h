@@ -32,8 +32,8 @@ class HintToggle;
 
 // The record grid window over label, with the print settings' caption; the
 // window's jobs read the configuration of directory. Returns when it closes.
-void show_record_grid(const std::filesystem::path& directory, Label& label, int language_offset,
-                      const QString& caption, QWidget* parent = nullptr);
+void show_record_grid(const std::filesystem::path& directory, Label& label, int language_offset, const QString& caption,
+                      QWidget* parent = nullptr);
 
 // Caption 417 of the record grid window: the label's directory and name.
 QString record_grid_caption(const StringTable& strings, const LabelHeader& header);
@@ -43,8 +43,8 @@ class PrintSettingsDialog : public QDialog {
  public:
   // directory is the program directory (vardel.doc, com_port.set,
   // LocalPrn.ini); label holds the caller's header, layout and objects.
-  PrintSettingsDialog(const std::filesystem::path& directory, const QString& caption, Label& label,
-                      int language_offset, QWidget* parent = nullptr);
+  PrintSettingsDialog(const std::filesystem::path& directory, const QString& caption, Label& label, int language_offset,
+                      QWidget* parent = nullptr);
   ~PrintSettingsDialog() override;
 
   PrintSettingsForm& form() { return *form_; }

@@ -111,9 +111,7 @@ void LabelFormatForm::load_grid() {
   bring_settings_into_range(settings, header_.settings);
 }
 
-int LabelFormatForm::value(int row) const {
-  return row >= 0 && row < row_count() ? header_.settings[row] : 0;
-}
+int LabelFormatForm::value(int row) const { return row >= 0 && row < row_count() ? header_.settings[row] : 0; }
 
 std::string LabelFormatForm::value_text(int row) const {
   if (row < 0 || row >= row_count()) return {};

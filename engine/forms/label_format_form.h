@@ -43,8 +43,8 @@ class LabelFormatForm {
  public:
   enum class Opening {
     kReady,
-    kNoModels,         // the user's model list is empty (message 456)
-    kModelNotListed,   // the label's model is not in it (message 457)
+    kNoModels,        // the user's model list is empty (message 456)
+    kModelNotListed,  // the label's model is not in it (message 457)
   };
   enum class PaperField { kWidth, kHeight, kGap };
   struct FieldProblem {

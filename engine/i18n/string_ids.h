@@ -85,36 +85,36 @@ enum StringId : int {
   kTextSpoolerDocument = 215,   // what follows the printer's name in a spooler document's name
 
   // Print settings (TForm10) and serial line settings (TForm12).
-  kTextPortGroup = 129,         // "傳輸埠"
-  kTextSerialSettings = 130,    // "傳輸速率設定(&P)"
-  kTextDelimiter = 131,         // "欄位間隔:"
-  kTextBlankLabel = 132,        // "加印空白標籤"
-  kTextPrinterReset = 133,      // "重設條碼機(&R)"
+  kTextPortGroup = 129,       // "傳輸埠"
+  kTextSerialSettings = 130,  // "傳輸速率設定(&P)"
+  kTextDelimiter = 131,       // "欄位間隔:"
+  kTextBlankLabel = 132,      // "加印空白標籤"
+  kTextPrinterReset = 133,    // "重設條碼機(&R)"
   kHintPortGroup = 134,
-  kTextRun = 135,               // "執行(&Y)"
+  kTextRun = 135,  // "執行(&Y)"
   kHintDelimiter = 136,
   kHintBlankLabel = 137,
   kHintSerialSettings = 138,
   kHintPrinterReset = 139,
-  kTextBaudRate = 140,          // "傳輸速率:"
-  kTextParity = 141,            // "位元檢查:"
-  kTextDataBits = 142,          // "資料位元:"
-  kTextStopBits = 143,          // "停止位元:"
+  kTextBaudRate = 140,            // "傳輸速率:"
+  kTextParity = 141,              // "位元檢查:"
+  kTextDataBits = 142,            // "資料位元:"
+  kTextStopBits = 143,            // "停止位元:"
   kTextScreenEntryCaption = 417,  // "螢幕輸入列印處理--%s/%s": the label's directory and name
   kTextSerialCaption = 426,       // "傳輸埠 %s 設定"
 
   // Label format (TForm4).
-  kTextPrinterModel = 268,     // "條碼機型(&T):"
-  kTextBasicSettings = 269,    // "基本設定"
-  kTextLabelName = 270,        // "格式檔名(&F):"
-  kTextPaperWidth = 271,       // "紙張寬度(&W):"
-  kTextPaperHeight = 272,      // "紙張高度(&H):"
-  kTextPaperGap = 273,         // "紙張間隔(&G):"
-  kTextChannel = 274,          // "傳輸管道"
-  kTextDirection = 275,        // "印出方向"
-  kTextFirstDirection = 276,   // "正向", "轉90度", "反向", "轉270度"
-  kTextInversePage = 280,      // "版面反黑"
-  kTextPrinterCommands = 281,  // "條碼機控制及調整命令集"
+  kTextPrinterModel = 268,      // "條碼機型(&T):"
+  kTextBasicSettings = 269,     // "基本設定"
+  kTextLabelName = 270,         // "格式檔名(&F):"
+  kTextPaperWidth = 271,        // "紙張寬度(&W):"
+  kTextPaperHeight = 272,       // "紙張高度(&H):"
+  kTextPaperGap = 273,          // "紙張間隔(&G):"
+  kTextChannel = 274,           // "傳輸管道"
+  kTextDirection = 275,         // "印出方向"
+  kTextFirstDirection = 276,    // "正向", "轉90度", "反向", "轉270度"
+  kTextInversePage = 280,       // "版面反黑"
+  kTextPrinterCommands = 281,   // "條碼機控制及調整命令集"
   kHintFirstLabelFormat = 282,  // hints 282-294: model, name, width, height, gap, port, direction,
                                 // inverse, command names, command values, OK, cancel, value editors
   kMsgNoPrinterModels = 456,    // "條碼機選項無資料…"
@@ -129,9 +129,9 @@ enum StringId : int {
   kHintRemoveModel = 450,         // "移除"
 
   // The dialogs' own messages.
-  kMsgNotANumber = 473,        // "'%s' 不是有效的數值 !!…"
-  kMsgOutOfRange = 474,        // value, lowest, highest
-  kMsgTooManyModels = 475,     // the chosen models do not fit in the model list
+  kMsgNotANumber = 473,           // "'%s' 不是有效的數值 !!…"
+  kMsgOutOfRange = 474,           // value, lowest, highest
+  kMsgTooManyModels = 475,        // the chosen models do not fit in the model list
   kMsgModelListNotWritten = 476,  // the model list cannot be written, with its path
   kMsgFileNotWritten = 477,       // a settings file cannot be written, with its path
 

@@ -63,7 +63,7 @@ struct JobSettings {
   std::function<void(int ms)> wait;
   // Options of the program for the languages it prints.
   LanguageDialect dialect{};
-  DriverPrint driver_print;  // for languages printed through the driver
+  DriverPrint driver_print;              // for languages printed through the driver
   std::function<void()> end_driver_job;  // called by finish()
 };
 

@@ -42,7 +42,8 @@ constexpr std::array kLanguages{
                    kUnchanged},
     LanguageTraits{9, "ZPL", create<ZplGenerator>, "", true, true, "", true, false, kLineBreaksEscaped},
     LanguageTraits{10, "TSPL", create<TsplGenerator>, "\r\n", true, true, "", true, false, kUnchanged},
-    LanguageTraits{11, "TPCL, second dialect", create<Tpcl2Generator>, "", false, true, "", true, false, kControlsEscaped},
+    LanguageTraits{11, "TPCL, second dialect", create<Tpcl2Generator>, "", false, true, "", true, false,
+                   kControlsEscaped},
     LanguageTraits{12, "Easy Plug", create<EasyPlugGenerator>, "", true, false, "#!P1", true, false, kUnchanged},
 };
 

@@ -40,14 +40,17 @@ std::unique_ptr<StatusProtocol> zpl_status_protocol() {
 }
 
 std::unique_ptr<StatusProtocol> dpl_status_protocol() {
-  return std::make_unique<FixedStatusProtocol>("\x01" "F\r", std::map<PrinterCondition, std::string>{
-                                                                 {PrinterCondition::Ready, std::string(1, '\0')},
-                                                                 {PrinterCondition::PaperJam, "\x02"},
-                                                                 {PrinterCondition::RibbonOut, "\x04"},
-                                                                 {PrinterCondition::OutOfPaper, "\x08"},
-                                                                 {PrinterCondition::HeadOpen, "\x10"},
-                                                                 {PrinterCondition::Paused, "\x20"},
-                                                             });
+  return std::make_unique<FixedStatusProtocol>(
+      "\x01"
+      "F\r",
+      std::map<PrinterCondition, std::string>{
+          {PrinterCondition::Ready, std::string(1, '\0')},
+          {PrinterCondition::PaperJam, "\x02"},
+          {PrinterCondition::RibbonOut, "\x04"},
+          {PrinterCondition::OutOfPaper, "\x08"},
+          {PrinterCondition::HeadOpen, "\x10"},
+          {PrinterCondition::Paused, "\x20"},
+      });
 }
 
 std::unique_ptr<StatusProtocol> tpcl_status_protocol() {
@@ -85,13 +88,13 @@ std::unique_ptr<StatusProtocol> semicolon_status_protocol() {
 
 std::unique_ptr<StatusProtocol> ipl_status_protocol() {
   return std::make_unique<FixedStatusProtocol>("\x02\x05\x03", std::map<PrinterCondition, std::string>{
-                                                                    {PrinterCondition::Ready, std::string(1, '\0')},
-                                                                    {PrinterCondition::OutOfPaper, "\x1D"},
-                                                                    {PrinterCondition::HeadOpen, "\x19"},
-                                                                    {PrinterCondition::RibbonOut, "\x1F"},
-                                                                    {PrinterCondition::PaperJam, "\x1C"},
-                                                                    {PrinterCondition::Paused, "\x15"},
-                                                                });
+                                                                   {PrinterCondition::Ready, std::string(1, '\0')},
+                                                                   {PrinterCondition::OutOfPaper, "\x1D"},
+                                                                   {PrinterCondition::HeadOpen, "\x19"},
+                                                                   {PrinterCondition::RibbonOut, "\x1F"},
+                                                                   {PrinterCondition::PaperJam, "\x1C"},
+                                                                   {PrinterCondition::Paused, "\x15"},
+                                                               });
 }
 
 std::unique_ptr<StatusProtocol> easyplug_status_protocol() {
@@ -125,8 +128,12 @@ class EplReports final : public StatusProtocol {
   std::string reply(PrinterCondition condition) const override {
     switch (condition) {
       case PrinterCondition::OutOfPaper:
-      case PrinterCondition::RibbonOut: return "\x15" "07\r\n";
-      case PrinterCondition::HeadOpen: return "\x15" "11\r\n";
+      case PrinterCondition::RibbonOut:
+        return "\x15"
+               "07\r\n";
+      case PrinterCondition::HeadOpen:
+        return "\x15"
+               "11\r\n";
       default: return {};
     }
   }

@@ -46,7 +46,8 @@ std::string dpl_format_setting(std::string_view format, long long value) {
     }
     // Flags that printf leaves undefined for a character are dropped.
     if (conversion == 'c') spec = spec.find('-') != std::string::npos ? "%-" : "%";
-    if (conversion != 'x' && conversion != 'X' && conversion != 'o') spec.erase(std::remove(spec.begin(), spec.end(), '#'), spec.end());
+    if (conversion != 'x' && conversion != 'X' && conversion != 'o')
+      spec.erase(std::remove(spec.begin(), spec.end(), '#'), spec.end());
     if (width > 0) spec += std::to_string(width);
     char buffer[128];
     if (conversion == 'c') {

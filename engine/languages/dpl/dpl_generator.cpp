@@ -58,9 +58,9 @@ void DplGenerator::read_job(GeneratorContext& context) {
   job_.settings = dpl_settings_in_range(rows, context.label.header.settings);
   const DplSettings& s = job_.settings;
 
-  const std::size_t fonts = std::max({config.values(first, last, "Fcode").size(),
-                                      config.values(first, last, "Wide").size(),
-                                      config.values(first, last, "High").size()});
+  const std::size_t fonts =
+      std::max({config.values(first, last, "Fcode").size(), config.values(first, last, "Wide").size(),
+                config.values(first, last, "High").size()});
   job_.fonts.assign(fonts, Font{});
   for (std::size_t f = 0; f < fonts; ++f) {
     Font& font = job_.fonts[f];
@@ -83,13 +83,20 @@ void DplGenerator::read_job(GeneratorContext& context) {
   std::string& p = job_.preamble;
   append_format(p, "\x02V%c\r", s[2] > 0 ? '1' : '0');
   if (s[3] == 0)
-    p += "\x02" "e\r";
+    p += "\x02"
+         "e\r";
   else if (s[3] == 1)
-    append_format(p, "\x02" "c%04d\r", std::clamp(g.sheet_height_hundredths, 0, 9999));
+    append_format(p,
+                  "\x02"
+                  "c%04d\r",
+                  std::clamp(g.sheet_height_hundredths, 0, 9999));
   else
     p += "\x02r\r";
   append_format(p, "\x02O%04d\r", std::clamp(s[9], 0, 9999));
-  append_format(p, "\x02" "f%03d\r", std::clamp(s[10], 0, 999));
+  append_format(p,
+                "\x02"
+                "f%03d\r",
+                std::clamp(s[10], 0, 999));
   p += "\x02s\r\x02m\r";
 
   std::vector<std::string> texts;
@@ -157,9 +164,7 @@ void DplGenerator::store_graphics(GeneratorContext& context, bool job_start) {
 
 void DplGenerator::send_preamble(GeneratorContext& context) { context.out.write_text(job(context).preamble); }
 
-void DplGenerator::send_command_setup(GeneratorContext& context) {
-  context.out.write_text(job(context).command_setup);
-}
+void DplGenerator::send_command_setup(GeneratorContext& context) { context.out.write_text(job(context).command_setup); }
 
 template <typename Visit>
 void DplGenerator::walk(GeneratorContext& context, Visit&& visit) {
@@ -205,8 +210,7 @@ void DplGenerator::download_graphics(GeneratorContext& context) {
     const int number = static_cast<int>(graphics_.size());
     graphics_.push_back(Graphic{});
     object.rotation = dpl_rotation(label.header.direction, object.rotation);
-    if (object.is(ObjectKind::Pdf417))
-      prepare_pdf417(object, work_.data(), label.count, g.program_directory);
+    if (object.is(ObjectKind::Pdf417)) prepare_pdf417(object, work_.data(), label.count, g.program_directory);
     if (!context.render || blank(field_text(object.value))) return;
     object.reverse = object.reverse ? 0 : 1;  // the PCX download prints its 0 bits
     std::optional<Bitmap> bitmap = context.render(object);
@@ -217,7 +221,10 @@ void DplGenerator::download_graphics(GeneratorContext& context) {
       return;
     if (!module_cleared) {
       line_.clear();
-      append_format(line_, "\x01" "D\r\x02q%c%s", data.module, g.line_end.c_str());
+      append_format(line_,
+                    "\x01"
+                    "D\r\x02q%c%s",
+                    data.module, g.line_end.c_str());
       context.out.write_text(line_);
       module_cleared = true;
     }
@@ -258,7 +265,8 @@ void DplGenerator::emit_label(GeneratorContext& context) {
     const int graphic = is_picture(object) ? counter++ : -1;
     DplPictureSize picture;
     if (graphic >= 0 && graphic < static_cast<int>(graphics_.size()))
-      picture = {graphics_[static_cast<std::size_t>(graphic)].width, graphics_[static_cast<std::size_t>(graphic)].height};
+      picture = {graphics_[static_cast<std::size_t>(graphic)].width,
+                 graphics_[static_cast<std::size_t>(graphic)].height};
     dpl_turn(object, direction, g.pitch_across, g.pitch_down, picture);
     object.x += (label.layout[SheetLayout::kAcrossGap] + g.pitch_across) * column;
     object.y += (label.layout[SheetLayout::kDownGap] + g.pitch_down) * row;
@@ -266,7 +274,8 @@ void DplGenerator::emit_label(GeneratorContext& context) {
     // sends_as_graphic); the product is bounded before it is narrowed.
     const long long wide_step =
         (context.print_mode == 1 && object.serial_on) ? static_cast<long long>(factor) * object.serial_step : 0;
-    const int step = static_cast<int>(std::clamp<long long>(wide_step, -kDplLargestCounterStep, kDplLargestCounterStep));
+    const int step =
+        static_cast<int>(std::clamp<long long>(wide_step, -kDplLargestCounterStep, kDplLargestCounterStep));
     switch (object.object_kind()) {
       case ObjectKind::PrinterText: send_text(context, object, value_, step); break;
       case ObjectKind::Pdf417:
@@ -440,7 +449,11 @@ void DplGenerator::emit_print(GeneratorContext& context, int quantity, int copie
   context.out.write_text(line_);
 }
 
-void DplGenerator::feed_blank(GeneratorContext& context) { context.out.write_text("\x02" "F\r\n"); }
+void DplGenerator::feed_blank(GeneratorContext& context) {
+  context.out.write_text(
+      "\x02"
+      "F\r\n");
+}
 
 PrinterStatus DplGenerator::query_status(GeneratorContext& context) { return query_dpl_status(context.out); }
 

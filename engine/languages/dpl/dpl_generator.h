@@ -68,8 +68,7 @@ class DplGenerator : public Generator {
   void walk(GeneratorContext& context, Visit&& visit);
 
   void send_text(GeneratorContext& context, LabelObject& object, const std::string& value, int step);
-  void send_barcode(GeneratorContext& context, LabelObject& object, const std::string& value, int step,
-                    int graphic);
+  void send_barcode(GeneratorContext& context, LabelObject& object, const std::string& value, int step, int graphic);
   void send_image(GeneratorContext& context, LabelObject& object, int graphic);
   void send_shape(GeneratorContext& context, LabelObject& object);
 

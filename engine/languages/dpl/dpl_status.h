@@ -9,7 +9,9 @@
 
 namespace lbl {
 
-constexpr std::string_view kDplStatusRequest = "\x01" "F\r";
+constexpr std::string_view kDplStatusRequest =
+    "\x01"
+    "F\r";
 // Bytes of an answer that are read before deciding; the rest stays unread
 // until the next request drops it.
 constexpr int kDplStatusBytes = 64;

@@ -6,11 +6,11 @@
 
 #include "languages/common/command_format.h"
 #include "languages/common/conversions.h"
-#include "model/label_picture.h"
 #include "languages/easyplug/easyplug_field_data.h"
 #include "languages/easyplug/easyplug_graphics.h"
 #include "languages/easyplug/easyplug_settings.h"
 #include "languages/easyplug/easyplug_status.h"
+#include "model/label_picture.h"
 #include "text/text_util.h"
 #include "values/field_values.h"
 #include "values/pdf417_template.h"
@@ -49,9 +49,7 @@ struct Extents {
         t(bounded(g.sheet_height_dots)) {}
 };
 
-int sheet_offset(int gap, int pitch, int index) {
-  return bounded((static_cast<long long>(gap) + pitch) * index);
-}
+int sheet_offset(int gap, int pitch, int index) { return bounded((static_cast<long long>(gap) + pitch) * index); }
 
 // Texts and printer-drawn barcodes: turned by the direction, then moved to
 // their sheet position.
@@ -212,8 +210,8 @@ void EasyPlugGenerator::begin_job(GeneratorContext& context) {
   auto magnitude = [](int v) { return std::llabs(static_cast<long long>(v)); };
   line_.clear();
   append_format(line_, "#!A1#IM%c%c%.1f/%.1f%s", kSensors[s.sensor], kMethods[s.print_method],
-                static_cast<double>(context.geometry.sheet_width_mm), static_cast<double>(context.geometry.sheet_height_mm),
-                le);
+                static_cast<double>(context.geometry.sheet_width_mm),
+                static_cast<double>(context.geometry.sheet_height_mm), le);
   const long long speed = static_cast<long long>(s.print_speed) + 2;
   append_format(line_, "#PR%lld/%lld/%s", speed, speed, le);
   if (s.offset_across != 0 || s.offset_down != 0)
@@ -221,8 +219,7 @@ void EasyPlugGenerator::begin_job(GeneratorContext& context) {
                   magnitude(s.offset_down), le);
   append_format(line_, "#RX%d%s", s.ribbon_save, le);
   append_format(line_, "#!H%d%s#DC%s", s.heat, le, le);
-  if (s.peel_position != 0)
-    append_format(line_, "#PO%c%lld%s", sign(s.peel_position), magnitude(s.peel_position), le);
+  if (s.peel_position != 0) append_format(line_, "#PO%c%lld%s", sign(s.peel_position), magnitude(s.peel_position), le);
   context.out.write_text(line_);
 }
 
@@ -253,8 +250,7 @@ void EasyPlugGenerator::store_graphics(GeneratorContext& context, bool) {
     prepare_value(object, value);
     set_value(object, value);
     object.rotation = quarter(quarter(object.rotation) + quarter(direction));
-    if (object.is(ObjectKind::Pdf417))
-      prepare_pdf417(object, label.objects, label.count, geometry.program_directory);
+    if (object.is(ObjectKind::Pdf417)) prepare_pdf417(object, label.objects, label.count, geometry.program_directory);
     download(context, object, geometry.graphic_counter);
     context.object_state[static_cast<std::size_t>(i)].graphic_number = geometry.graphic_counter++;
   }
@@ -369,7 +365,8 @@ void EasyPlugGenerator::send_graphic(GeneratorContext& context, LabelObject& o, 
     number = context.geometry.graphic_counter++;
   if (nothing) return;
   int bw = o.x_end, bh = o.y_end;
-  if (number >= 0 && static_cast<std::size_t>(number) < sizes_.size() && sizes_[static_cast<std::size_t>(number)].first > 0) {
+  if (number >= 0 && static_cast<std::size_t>(number) < sizes_.size() &&
+      sizes_[static_cast<std::size_t>(number)].first > 0) {
     bw = sizes_[static_cast<std::size_t>(number)].first;
     bh = sizes_[static_cast<std::size_t>(number)].second;
   }
@@ -488,10 +485,10 @@ void EasyPlugGenerator::emit_whole_label(GeneratorContext& context) {
           }
         }
       }
-      std::optional<Bitmap> bitmap = compose_label(context.render, work.data(), label.count,
-                                                  geometry.label_width_dots, geometry.label_height_dots, false);
+      std::optional<Bitmap> bitmap = compose_label(context.render, work.data(), label.count, geometry.label_width_dots,
+                                                   geometry.label_height_dots, false);
       if (!usable(bitmap)) return;  // the rest of the sheet is not sent
-      bitmap->invert();              // the page prints reversed: white on black
+      bitmap->invert();             // the page prints reversed: white on black
       if (direction != 0) *bitmap = rotated(*bitmap, direction);
       const Extents e(geometry);
       const int x = sheet_offset(label.layout[SheetLayout::kAcrossGap], e.p, column);
@@ -523,8 +520,6 @@ void EasyPlugGenerator::feed_blank(GeneratorContext& context) {
   context.out.write_text(line_);
 }
 
-PrinterStatus EasyPlugGenerator::query_status(GeneratorContext& context) {
-  return query_easyplug_status(context.out);
-}
+PrinterStatus EasyPlugGenerator::query_status(GeneratorContext& context) { return query_easyplug_status(context.out); }
 
 }  // namespace lbl

@@ -39,7 +39,7 @@ class EasyPlugGenerator : public Generator {
   struct TypeData {
     const KeyedRecordFile* config = nullptr;
     int printer_type = -1;
-    std::array<std::string, 25> barcode_codes;  // BarC by barcode type - 3
+    std::array<std::string, 25> barcode_codes;         // BarC by barcode type - 3
     std::array<std::pair<int, int>, 32> font_cells{};  // Wide, High
     std::array<bool, 32> font_read{};
   };

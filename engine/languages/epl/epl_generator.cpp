@@ -107,8 +107,7 @@ void EplGenerator::begin_job(GeneratorContext& context) {
     append_format(line_, args...);
     context.out.write_text(line_);
   };
-  write("N\nq%d\nZ%c%s", geometry.sheet_width_dots, (header.direction == 0 || header.direction == 1) ? 'B' : 'T',
-        le);
+  write("N\nq%d\nZ%c%s", geometry.sheet_width_dots, (header.direction == 0 || header.direction == 1) ? 'B' : 'T', le);
   write("GK\"*\"%s", le);
   if (is_serial_port(header)) write("US%s", le);
   write("JB%s", le);

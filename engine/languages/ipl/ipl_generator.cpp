@@ -5,12 +5,12 @@
 #include <tuple>
 
 #include "languages/common/command_format.h"
-#include "model/label_picture.h"
 #include "languages/ipl/ipl_field_data.h"
 #include "languages/ipl/ipl_graphics.h"
 #include "languages/ipl/ipl_settings.h"
 #include "languages/ipl/ipl_status.h"
 #include "languages/ipl/ipl_transform.h"
+#include "model/label_picture.h"
 #include "text/text_util.h"
 #include "values/barcode_rules.h"
 #include "values/field_values.h"
@@ -53,9 +53,7 @@ void bound_geometry(LabelObject& o) {
 }
 
 // The offset of a sheet position: (gap + pitch) × index.
-int sheet_offset(int gap, int pitch, int index) {
-  return bounded((static_cast<long long>(gap) + pitch) * index);
-}
+int sheet_offset(int gap, int pitch, int index) { return bounded((static_cast<long long>(gap) + pitch) * index); }
 
 bool inside_label(const LabelObject& object, const JobGeometry& geometry) {
   return object.x >= 0 && object.y >= 0 && object.x <= geometry.label_width_dots &&
@@ -344,8 +342,8 @@ void IplGenerator::send_text(GeneratorContext& context, LabelObject& object, con
   ipl_transform(object, sheet, object.x_end, object.y_end);
   append_format(line_, "%cH%d;o%d,%d;f%d;c%d,%d;h%c;w%c;b%d;d%d,%s;%c%s", kStx, field, object.x, object.y,
                 object.rotation, f.code, object.gap, multiplier(object.height, f.high),
-                multiplier(object.width, f.wide), object.reverse == 1 ? 1 : 0, 3, ipl_field_data(value).c_str(),
-                kEtx, context.geometry.line_end.c_str());
+                multiplier(object.width, f.wide), object.reverse == 1 ? 1 : 0, 3, ipl_field_data(value).c_str(), kEtx,
+                context.geometry.line_end.c_str());
 }
 
 int IplGenerator::send_barcode(GeneratorContext& context, LabelObject& object, const std::string& value, int field) {
@@ -428,7 +426,8 @@ void IplGenerator::send_shape(GeneratorContext& context, LabelObject& object, in
 void IplGenerator::send_graphic_field(GeneratorContext& context, LabelObject& object, int field) {
   const int number = object.graphic_number != -1 ? object.graphic_number : context.geometry.graphic_counter++;
   int width = object.x_end, height = object.y_end;
-  if (number >= 0 && static_cast<std::size_t>(number) < sizes_.size() && sizes_[static_cast<std::size_t>(number)].first > 0)
+  if (number >= 0 && static_cast<std::size_t>(number) < sizes_.size() &&
+      sizes_[static_cast<std::size_t>(number)].first > 0)
     std::tie(width, height) = sizes_[static_cast<std::size_t>(number)];
   const IplSheet sheet = sheet_of(context);
   ipl_transform(object, sheet, width, height);
@@ -477,8 +476,8 @@ void IplGenerator::emit_whole_label(GeneratorContext& context) {
     for (int column = 0; column < across; ++column) {
       const int x = sheet_offset(label.layout[SheetLayout::kAcrossGap], p, column);
       const int y = sheet_offset(label.layout[SheetLayout::kDownGap], q, row);
-      append_format(line_, "%cU%d;o%d,%d;f%d;c%d;%c%s", kStx, field++, y + ox[d], x + oy[d], rotation[d], number,
-                    kEtx, geometry.line_end.c_str());
+      append_format(line_, "%cU%d;o%d,%d;f%d;c%d;%c%s", kStx, field++, y + ox[d], x + oy[d], rotation[d], number, kEtx,
+                    geometry.line_end.c_str());
       if (per_position) ++number;
     }
   }

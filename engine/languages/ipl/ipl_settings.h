@@ -6,9 +6,9 @@
 namespace lbl {
 
 struct IplSettings {
-  int darkness = 0;     // <SI>d
-  int speed = 0;        // <SI>S, sent as speed × 10 + 20
-  int label_rest = 0;   // <SI>I
+  int darkness = 0;    // <SI>d
+  int speed = 0;       // <SI>S, sent as speed × 10 + 20
+  int label_rest = 0;  // <SI>I
 
   static IplSettings from(const LabelHeader& header) {
     const auto* s = header.settings;

@@ -22,8 +22,21 @@ int three_digits(int v) { return std::clamp(v, 0, 999); }
 
 bool sbpl_has_barcode_command(int type) {
   switch (type) {
-    case 3: case 6: case 9: case 12: case 15: case 16: case 18: case 19: case 20:
-    case 21: case 22: case 23: case 24: case 25: case 27: return true;
+    case 3:
+    case 6:
+    case 9:
+    case 12:
+    case 15:
+    case 16:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 27: return true;
     default: return false;
   }
 }
@@ -60,8 +73,12 @@ void append_sbpl_barcode(std::string& out, const SbplBarcode& b, std::string_vie
   const int w = two_digits(b.wide), n = two_digits(b.narrow), h = three_digits(b.height);
   switch (b.type) {
     case 3:
-    case 6: append_format(out, "%cD%s%02d%03d%s%s%s", kEsc, code.c_str(), w, h, value.c_str(), check.c_str(), le.c_str()); break;
-    case 9: append_format(out, "%cD%s%02d%03d0%s%s%s", kEsc, code.c_str(), w, h, value.c_str(), check.c_str(), le.c_str()); break;
+    case 6:
+      append_format(out, "%cD%s%02d%03d%s%s%s", kEsc, code.c_str(), w, h, value.c_str(), check.c_str(), le.c_str());
+      break;
+    case 9:
+      append_format(out, "%cD%s%02d%03d0%s%s%s", kEsc, code.c_str(), w, h, value.c_str(), check.c_str(), le.c_str());
+      break;
     case 12: append_format(out, "%cD%s%02d%03d%s%s", kEsc, code.c_str(), w, h, value.c_str(), le.c_str()); break;
     case 15:
     case 16:

@@ -25,9 +25,7 @@ constexpr int kMostPerIssue = 999;
 constexpr Code128Markers kMarkers{{">7", ">6", ">5"}, {">7", ">6", ">5"}};
 
 int quarter(int rotation) { return ((rotation % 4) + 4) % 4; }
-int clamp_to(long long value, int low, int high) {
-  return static_cast<int>(std::clamp<long long>(value, low, high));
-}
+int clamp_to(long long value, int low, int high) { return static_cast<int>(std::clamp<long long>(value, low, high)); }
 bool blank(std::string_view value) { return value.find_first_not_of(' ') == std::string_view::npos; }
 
 // Fixed data, drawn once with the fixed part of the job.
@@ -199,8 +197,7 @@ void Tpcl2Generator::format_pass(GeneratorContext& context) {
   });
 }
 
-void Tpcl2Generator::define_text(GeneratorContext& context, TpclWriter& w, const LabelObject& object,
-                                 long long step) {
+void Tpcl2Generator::define_text(GeneratorContext& context, TpclWriter& w, const LabelObject& object, long long step) {
   if (text_field_ >= kFieldNumbers) return;
   const int field = text_field_++;
   const TypeData& t = type_data(context);
@@ -218,10 +215,10 @@ void Tpcl2Generator::define_text(GeneratorContext& context, TpclWriter& w, const
   const char colour = object.reverse ? 'W' : 'B';
   line_.clear();
   if (font >= kFirstOutlineFont) {
-    const long long across = font == 10 ? static_cast<long long>(object.width) * 20
-                                        : static_cast<long long>(object.width) * 140 / 100 * 10;
-    const int width = std::max(16, clamp_to(dots_to_tenth_mm(clamp_to(across, 0, 999999), context.geometry.dpi), 0,
-                                            9999));
+    const long long across =
+        font == 10 ? static_cast<long long>(object.width) * 20 : static_cast<long long>(object.width) * 140 / 100 * 10;
+    const int width =
+        std::max(16, clamp_to(dots_to_tenth_mm(clamp_to(across, 0, 999999), context.geometry.dpi), 0, 9999));
     const int height = std::max(16, tenth(context, object.height));
     append_format(line_, "{PV%02d;%04d,%04d,%04d,%04d,%c,A00,%d%d,%c,%s", field, tenth(context, x), tenth(context, y),
                   width, height, code_char, r, r, colour, increment.c_str());
@@ -271,8 +268,7 @@ void Tpcl2Generator::data_pass(GeneratorContext& context) {
       w.command(line_);
       return;
     }
-    if (!object.is(ObjectKind::Barcode) || !printer_draws(context, object) || barcode_field_ >= kFieldNumbers)
-      return;
+    if (!object.is(ObjectKind::Barcode) || !printer_draws(context, object) || barcode_field_ >= kFieldNumbers) return;
     const int type = object.font;
     const std::string check = check_digit(type - 3, value);
     line_.clear();
@@ -328,8 +324,8 @@ void Tpcl2Generator::send_graphic(GeneratorContext& context, TpclWriter& w, Walk
       }
       line_.clear();
       if (r == first)
-        append_format(line_, "{SG0;%04d,%04d,%02d,%03d,", tenth(context, x), tenth(context, y + first),
-                      (rows + 7) / 8, clamp_to(row_bytes, 0, 999));
+        append_format(line_, "{SG0;%04d,%04d,%02d,%03d,", tenth(context, x), tenth(context, y + first), (rows + 7) / 8,
+                      clamp_to(row_bytes, 0, 999));
       else
         line_ = "{SG1;";
       w.open(line_);
@@ -363,7 +359,7 @@ void Tpcl2Generator::send_issue(GeneratorContext& context, int quantity, int cop
 void Tpcl2Generator::emit_print(GeneratorContext& context, int quantity, int copies) {
   if (context.label.header.reverse_page) {
     TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
-               context.geometry.line_end);
+                 context.geometry.line_end);
     line_.clear();
     append_format(line_, "{XR;0000,0000,%04d,%04d,B", tenth_of_mm(context.geometry.sheet_width_mm),
                   tenth_of_mm(context.geometry.sheet_height_mm));

@@ -29,9 +29,7 @@ constexpr Code128Markers kMarkers{{">7", ">6", ">5"}, {">7", ">6", ">5"}};
 constexpr char kRibbons[] = "201";
 
 int quarter(int rotation) { return ((rotation % 4) + 4) % 4; }
-int clamp_to(long long value, int low, int high) {
-  return static_cast<int>(std::clamp<long long>(value, low, high));
-}
+int clamp_to(long long value, int low, int high) { return static_cast<int>(std::clamp<long long>(value, low, high)); }
 bool blank(std::string_view value) { return value.find_first_not_of(' ') == std::string_view::npos; }
 // A graphic whose data never changes during the job: drawn by the format pass.
 bool fixed_graphic(const LabelObject& object) { return object.link == kNoLink && !object.serial_on; }
@@ -114,9 +112,7 @@ bool TpclGenerator::sends_as_graphic(GeneratorContext& context, const LabelObjec
   return false;
 }
 
-bool TpclGenerator::esc_framing(const GeneratorContext& context) const {
-  return context.label.header.settings[9] != 0;
-}
+bool TpclGenerator::esc_framing(const GeneratorContext& context) const { return context.label.header.settings[9] != 0; }
 
 int TpclGenerator::tenth(const GeneratorContext& context, long long dots) const {
   return clamp_to(dots_to_tenth_mm(clamp_to(dots, 0, 99999) * 10, context.geometry.dpi), 0, 9999);
@@ -179,8 +175,9 @@ void TpclGenerator::set_up(GeneratorContext& context, TpclWriter& w) {
 
 TpclGenerator::FormatKey TpclGenerator::format_key(const GeneratorContext& context, bool grouped) {
   const LabelHeader& h = context.label.header;
-  FormatKey key{&context.label, &context.config, context.print_mode, grouped, {}, {h.width, h.height, h.gap}, {},
-                context.geometry.line_end};
+  FormatKey key{
+      &context.label,           &context.config, context.print_mode, grouped, {}, {h.width, h.height, h.gap}, {},
+      context.geometry.line_end};
   key.header[0] = h.printer_type;
   key.header[1] = h.direction;
   key.header[2] = h.port;
@@ -265,8 +262,7 @@ void TpclGenerator::send_format_pass(GeneratorContext& context) {
   });
 }
 
-void TpclGenerator::define_text(GeneratorContext& context, TpclWriter& w, const LabelObject& object,
-                                long long step) {
+void TpclGenerator::define_text(GeneratorContext& context, TpclWriter& w, const LabelObject& object, long long step) {
   const int field = next_text_field();
   if (field < 0) return;
   const TypeData& t = type_data(context);
@@ -310,8 +306,8 @@ void TpclGenerator::define_text(GeneratorContext& context, TpclWriter& w, const 
     const int width = std::max(20, tenth(context, object.width));
     const int height = std::max(20, tenth(context, object.height));
     append_format(line_, "{PV%02d;%04d,%04d,%04d,%04d,%c,%c%03lld,%d%d,%c,%s", field, tenth(context, x),
-                  tenth(context, y), std::min(width, 9999), std::min(height, 9999), code_char, gap.sign,
-                  gap.magnitude, r, r, colour, increment.c_str());
+                  tenth(context, y), std::min(width, 9999), std::min(height, 9999), code_char, gap.sign, gap.magnitude,
+                  r, r, colour, increment.c_str());
   }
   w.command(line_);
 }
@@ -332,15 +328,14 @@ void TpclGenerator::define_barcode(GeneratorContext& context, TpclWriter& w, con
   if (type_data(context).bar_space_form[static_cast<std::size_t>(type - 3)] != 0) {
     const int narrow = clamp_to(object.narrow, 0, 99);
     const int wide = clamp_to(object.width, 0, 99);
-    append_format(line_, "{XB%02d;%04d,%04d,%s,1,%02d,%02d,%02d,%02d,%02d,%d,%04d,%s,%d,00,N", field,
-                  tenth(context, x), tenth(context, object.y), code.c_str(), narrow, narrow, wide, wide,
+    append_format(line_, "{XB%02d;%04d,%04d,%s,1,%02d,%02d,%02d,%02d,%02d,%d,%04d,%s,%d,00,N", field, tenth(context, x),
+                  tenth(context, object.y), code.c_str(), narrow, narrow, wide, wide,
                   clamp_to(static_cast<long long>(object.gap) + 1, 0, 99), r, height, increment.c_str(),
                   object.readable && object.readable_position == 1 ? 1 : 0);
   } else {
     append_format(line_, "{XB%02d;%04d,%04d,%s,3,%02d,%d,%04d,%s,%03d,%d,00", field, tenth(context, x),
-                  tenth(context, object.y), code.c_str(), clamp_to(object.width, 0, 99), r, height,
-                  increment.c_str(), clamp_to(object.guard, 0, 999),
-                  object.readable && !separate_readable_line(object) ? 1 : 0);
+                  tenth(context, object.y), code.c_str(), clamp_to(object.width, 0, 99), r, height, increment.c_str(),
+                  clamp_to(object.guard, 0, 999), object.readable && !separate_readable_line(object) ? 1 : 0);
   }
   w.command(line_);
   if (!separate_readable_line(object)) return;
@@ -457,8 +452,7 @@ void TpclGenerator::send_barcode_data(GeneratorContext& context, TpclWriter& w, 
 }
 
 std::optional<std::pair<int, int>> TpclGenerator::send_graphic(GeneratorContext& context, TpclWriter& w,
-                                                               const LabelObject& object,
-                                                               std::pair<int, int> before) {
+                                                               const LabelObject& object, std::pair<int, int> before) {
   std::optional<Bitmap> bitmap = render(context, object);
   const int width = bitmap ? bitmap->width : before.first;
   const int height = bitmap ? bitmap->height : before.second;
@@ -540,7 +534,7 @@ void TpclGenerator::emit_print(GeneratorContext& context, int quantity, int copi
   const LabelHeader& header = context.label.header;
   if (header.reverse_page) {
     TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
-               context.geometry.line_end);
+                 context.geometry.line_end);
     line_.clear();
     append_format(line_, "{XR;0000,0000,%04d,%04d,B", tenth_of_mm(context.geometry.sheet_width_mm),
                   tenth_of_mm(context.geometry.sheet_height_mm));
@@ -557,12 +551,12 @@ void TpclGenerator::emit_print(GeneratorContext& context, int quantity, int copi
   *group_label_ = context.label;
   for (long long done = copies; done < quantity; done += copies) {
     advance_after_print(*group_label_, 1);
-    GeneratorContext group{context.config,        *group_label_,        context.geometry, context.out,
-                           context.render,        context.print_mode,   context.dialect};
+    GeneratorContext group{context.config, *group_label_,      context.geometry, context.out,
+                           context.render, context.print_mode, context.dialect};
     data_pass(group);
     if (header.reverse_page) {
       TpclWriter w(context.out, pending_, esc_framing(context), context.label.header.port == kPortFile,
-               context.geometry.line_end);
+                   context.geometry.line_end);
       line_.clear();
       append_format(line_, "{XR;0000,0000,%04d,%04d,B", tenth_of_mm(context.geometry.sheet_width_mm),
                     tenth_of_mm(context.geometry.sheet_height_mm));

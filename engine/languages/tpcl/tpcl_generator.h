@@ -67,8 +67,7 @@ class TpclGenerator : public Generator {
   void define_text(GeneratorContext& context, TpclWriter& w, const LabelObject& object, long long step);
   void define_barcode(GeneratorContext& context, TpclWriter& w, const LabelObject& object, long long step);
   void send_text_data(GeneratorContext& context, TpclWriter& w, const LabelObject& object, const std::string& value);
-  void send_barcode_data(GeneratorContext& context, TpclWriter& w, const LabelObject& object,
-                         const std::string& value);
+  void send_barcode_data(GeneratorContext& context, TpclWriter& w, const LabelObject& object, const std::string& value);
   // Draws the object's bitmap, first erasing the area drawn before (width
   // and height in dots, 0 for none); the size drawn, or none.
   std::optional<std::pair<int, int>> send_graphic(GeneratorContext& context, TpclWriter& w, const LabelObject& object,

@@ -18,9 +18,9 @@ struct TpclSettings {
   int adjust_6 = 0;        // 6, 7, 8: fine adjusts of {AX}
   int adjust_7 = 0;
   int adjust_8 = 0;
-  int framing = 0;         // 9: non-zero = ESC … LF NUL framing (first dialect)
-  int raw_graphics = 0;    // 10: non-zero = SG nibble rows, 0 = TOPIX (first dialect)
-  int feed_length = 0;     // 11: 30 or more = {U2}/{U1} around the job (first dialect)
+  int framing = 0;       // 9: non-zero = ESC … LF NUL framing (first dialect)
+  int raw_graphics = 0;  // 10: non-zero = SG nibble rows, 0 = TOPIX (first dialect)
+  int feed_length = 0;   // 11: 30 or more = {U2}/{U1} around the job (first dialect)
 
   static TpclSettings from(const LabelHeader& header) {
     const auto* s = header.settings;

@@ -34,7 +34,10 @@ struct LanguageRow {
 const LanguageRow kLanguages[] = {
     {"TSPL", "tspl", "\x1B!?", "TSC TTP-244 PRO", 0, "BITMAP "},
     {"ZPL", "zpl", "~HS", "ZEBRA GK420T", 2, "~DGR:LOGO"},
-    {"DPL", "dpl", "\x01" "F\r", "DATAMAX E-4204B", 6, "\x02IDPLOGO"},
+    {"DPL", "dpl",
+     "\x01"
+     "F\r",
+     "DATAMAX E-4204B", 6, "\x02IDPLOGO"},
     {"TPCL", "tpcl", "{WS|}", "TEC B-EX4T1 203DPI", 13, "{SG;"},
     {"TPCL2", "", "", "TEC B-SV4D", 16, "{SG0;"},
     {"parenthesised", "parenthesised", "EST(1)", "通用 FMT() 指令 203DPI", 19, "BIM("},
@@ -80,9 +83,8 @@ class JobprintSerialTest : public QObject {
 
   // Runs program in the suite directory with COM1 on a fresh simulated
   // printer; what the printer received.
-  std::optional<std::string> print_to_com1(const LanguageRow& language, const QString& program,
-                                           const QStringList& args, std::vector<test::PrinterCondition> script,
-                                           int* requests = nullptr) {
+  std::optional<std::string> print_to_com1(const LanguageRow& language, const QString& program, const QStringList& args,
+                                           std::vector<test::PrinterCondition> script, int* requests = nullptr) {
     test::SimulatedSerialPrinter printer(test::status_protocol(language.protocol));
     std::string error;
     if (!printer.start(&error)) return std::nullopt;
@@ -156,8 +158,8 @@ class JobprintSerialTest : public QObject {
     const LanguageRow& row = row_named(language);
     if (!*row.protocol) QSKIP("the language has no status query");
     QVERIFY(write_label_for(row));
-    std::optional<std::string> jobprint = print_to_com1(row, JOBPRINT, {"com1.lei", "unseen.txt"},
-                                                        {test::PrinterCondition::OutOfPaper, test::PrinterCondition::Ready});
+    std::optional<std::string> jobprint = print_to_com1(
+        row, JOBPRINT, {"com1.lei", "unseen.txt"}, {test::PrinterCondition::OutOfPaper, test::PrinterCondition::Ready});
     if (!jobprint) QSKIP("no pseudo-terminal for the simulated serial printer on this machine");
     std::optional<std::string> lbl = print_to_com1(row, LBL_TOOL, {"print", "com1.lei", "unseen.txt", "--suite", "."},
                                                    {test::PrinterCondition::Ready});

@@ -146,8 +146,9 @@ class JobRunnerWindowTest : public QObject {
     auto window = job.window(1);
     QCOMPARE(window->run(), JobOutcome::kChannelFailed);
     QCOMPARE(job.warnings.size(), std::size_t(1));
-    QCOMPARE(job.warnings[0],
-             QStringLiteral("傳輸管道 < /nonexistent-dir/job.pdf > 開啟失敗 !!\n\n請確認!!\nNo such file or directory"));
+    QCOMPARE(
+        job.warnings[0],
+        QStringLiteral("傳輸管道 < /nonexistent-dir/job.pdf > 開啟失敗 !!\n\n請確認!!\nNo such file or directory"));
   }
 
   void the_default_channel_writes_file_output_and_names_the_ports_it_cannot_reach() {

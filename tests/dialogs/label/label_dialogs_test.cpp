@@ -5,8 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLibrary>
 #include <QInputMethodEvent>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -200,7 +200,8 @@ class LabelDialogsTest : public QObject {
       QCOMPARE(qstring_to_big5(name->text()).size(), std::size_t(19));
       child<QPushButton>(&dialog, "BitBtn1")->click();
     });
-    QCOMPARE(std::string(field_text(header.name)), qstring_to_big5(QString("a") + QString::fromUtf8("標籤標籤標籤標籤標")));
+    QCOMPARE(std::string(field_text(header.name)),
+             qstring_to_big5(QString("a") + QString::fromUtf8("標籤標籤標籤標籤標")));
   }
 
   void an_empty_model_list_closes_at_once() {

@@ -21,11 +21,10 @@ inline std::string form_test_config_bytes(bool with_divi = true) {
   ConfigSource::Type tspl;
   tspl.file = "00-tspl.cfg";
   tspl.globals = {{"MACH", "TSPL 203DPI"}, {"Kind", "0"}, {"DOT", "203"}, {"DRIVE", "0"}, {"GAP", "1"}};
-  tspl.keys.push_back({"COMD",
-                       {"Speed                Speed    2,0,3,1,0,SP,SPEED",
-                        "Density                       1,1,15,8,0,DN,DENSITY",
-                        "Offset                        0,-5,99,3,0,OF,OFFSET",
-                        "Odd                           1,5,10,3,0,OD,ODD"}});
+  tspl.keys.push_back(
+      {"COMD",
+       {"Speed                Speed    2,0,3,1,0,SP,SPEED", "Density                       1,1,15,8,0,DN,DENSITY",
+        "Offset                        0,-5,99,3,0,OF,OFFSET", "Odd                           1,5,10,3,0,OD,ODD"}});
   tspl.keys.push_back({"Speed", {"2 ips", "3 ips", "4 ips", "5 ips"}});
   tspl.keys.push_back({"Density", {"L  low", "M", "HIGH"}});
   ConfigSource::Type win;
@@ -35,8 +34,9 @@ inline std::string form_test_config_bytes(bool with_divi = true) {
   ipl.file = "02-ipl.cfg";
   ipl.globals = {{"MACH", "IPL 203DPI"}, {"Kind", "3"}, {"DOT", "203"}, {"DRIVE", "0"}, {"GAP", "0"}};
   source.types = {tspl, win, ipl};
-  source.catalogue = {"&TSC", "TSC ONE;TSPL 203DPI", "TSC TWO;TSPL 203DPI,extra", "&EMPTY", "&WIN",
-                      "WIN PRINTER;WIN 203DPI", "&INTERMEC", "INTERMEC 3440;IPL 203DPI"};
+  source.catalogue = {
+      "&TSC",      "TSC ONE;TSPL 203DPI",     "TSC TWO;TSPL 203DPI,extra", "&EMPTY", "&WIN", "WIN PRINTER;WIN 203DPI",
+      "&INTERMEC", "INTERMEC 3440;IPL 203DPI"};
   return *compile_config(source);
 }
 

@@ -99,12 +99,11 @@ TEST(LabelFormatForm, StoredSettingsOutsideTheirRangeAreReplacedOnLoading) {
     int loaded;
   };
   const Row rows[] = {
-      {0, 9, 0},     // choice 0..3: minimum x factor = 0
-      {1, 0, 8},     // 1..15 x 8
-      {1, 16, 8},
-      {1, 15, 15},   // in range: kept
-      {2, -6, -5},   // -5 x 3 = -15 lies outside -5..99 too: the minimum
-      {3, 11, 5},    // 5 x 3 = 15 lies outside 5..10: the minimum
+      {0, 9, 0},                 // choice 0..3: minimum x factor = 0
+      {1, 0, 8},                 // 1..15 x 8
+      {1, 16, 8},  {1, 15, 15},  // in range: kept
+      {2, -6, -5},               // -5 x 3 = -15 lies outside -5..99 too: the minimum
+      {3, 11, 5},                // 5 x 3 = 15 lies outside 5..10: the minimum
   };
   for (const Row& row : rows) {
     Fixture f;
@@ -141,9 +140,9 @@ TEST(LabelFormatForm, EditingANumberIsBounded) {
     int value;
   };
   const Row rows[] = {
-      {1, "12", R::kStored, 12},    {1, "16", R::kOutOfRange, 8}, {1, "0", R::kOutOfRange, 8},
-      {1, "abc", R::kNotANumber, 8}, {1, "", R::kNotANumber, 8},  {2, "-5", R::kStored, -5},
-      {2, "100", R::kOutOfRange, 0}, {2, " 7 ", R::kStored, 7},   {2, "7x", R::kNotANumber, 0},
+      {1, "12", R::kStored, 12},     {1, "16", R::kOutOfRange, 8}, {1, "0", R::kOutOfRange, 8},
+      {1, "abc", R::kNotANumber, 8}, {1, "", R::kNotANumber, 8},   {2, "-5", R::kStored, -5},
+      {2, "100", R::kOutOfRange, 0}, {2, " 7 ", R::kStored, 7},    {2, "7x", R::kNotANumber, 0},
   };
   for (const Row& row : rows) {
     Fixture f;

@@ -94,8 +94,8 @@ TEST(PrintSettingsForm, VariableFields) {
     bool listed;
   };
   const Row rows[] = {
-      {"plain text", 99, 0, 0, 0, true},    {"multi-link", -1, 0, 0, 0, false}, {"single link", 3, 3, 0, 2, true},
-      {"line", 99, 7, 0, 0, false},         {"date stamp", 99, 0, 1, 0, false}, {"fixed data", 99, 0, 0, 1, false},
+      {"plain text", 99, 0, 0, 0, true}, {"multi-link", -1, 0, 0, 0, false}, {"single link", 3, 3, 0, 2, true},
+      {"line", 99, 7, 0, 0, false},      {"date stamp", 99, 0, 1, 0, false}, {"fixed data", 99, 0, 0, 1, false},
       {"text block", 99, 5, 0, 0, true},
   };
   LabelObject objects[std::size(rows)]{};
@@ -140,7 +140,11 @@ std::string si(const std::string& body) { return framed("\x0F" + body); }
 std::string reset_prefix() {
   std::string bytes = framed("\x1BP");
   for (int n = 0; n < 100; ++n) bytes += framed("G" + std::to_string(n) + ";");
-  return bytes + framed("R") + framed("\x1B" "C1") + framed("\x1Bk");
+  return bytes + framed("R") +
+         framed(
+             "\x1B"
+             "C1") +
+         framed("\x1Bk");
 }
 
 TEST(PrinterReset, StreamByteForByte) {
@@ -163,10 +167,9 @@ TEST(PrinterReset, StreamByteForByte) {
     for (auto [k, v] : row.values) header.settings[k] = v;
     const auto& v = header.settings;
     std::string expected = reset_prefix() + row.middle + si("D" + std::to_string(v[3])) + si("g1," + row.density) +
-                           si("H" + std::to_string(v[7])) + si("Z" + std::to_string(v[9])) +
-                           si(v[11] ? "c1" : "c0") + si("N" + std::to_string(v[13])) +
-                           si("L" + std::to_string(v[14])) + si("T" + std::to_string(v[8])) +
-                           si(v[10] ? "t1" : "t0") + framed("\x08");
+                           si("H" + std::to_string(v[7])) + si("Z" + std::to_string(v[9])) + si(v[11] ? "c1" : "c0") +
+                           si("N" + std::to_string(v[13])) + si("L" + std::to_string(v[14])) +
+                           si("T" + std::to_string(v[8])) + si(v[10] ? "t1" : "t0") + framed("\x08");
     BufferSink sink;
     ASSERT_TRUE(send_printer_reset(sink, printer_reset_writes(header, density)));
     EXPECT_EQ(sink.bytes, expected) << row.what;

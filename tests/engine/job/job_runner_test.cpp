@@ -249,7 +249,8 @@ TEST(JobRunner, ALanguageWithoutCountersIsCountedByTheProgram) {
   EXPECT_TRUE(runner.completed());
   std::string texts;
   for (std::size_t at = 0; (at = printer.bytes.find("A", at)) != std::string::npos; ++at)
-    if (at == 0 || printer.bytes[at - 1] == '\n') texts += printer.bytes.substr(at, printer.bytes.find('\r', at) - at) + " ";
+    if (at == 0 || printer.bytes[at - 1] == '\n')
+      texts += printer.bytes.substr(at, printer.bytes.find('\r', at) - at) + " ";
   EXPECT_EQ(texts,
             "A0,0,0,1,1,1,N,\"07\" A399,0,0,1,1,1,N,\"08\" "
             "A0,0,0,1,1,1,N,\"09\" A399,0,0,1,1,1,N,\"10\" ");

@@ -35,7 +35,9 @@ std::string label_format(DplJob& job) {
 
 TEST(Dpl, PreambleAndSetUpOfTheFirstPass) {
   const std::string defaults =
-      "\x02V0\r\x02" "e\r\x02O0220\r\x02" "f220\r\x02s\r\x02m\r"
+      "\x02V0\r\x02"
+      "e\r\x02O0220\r\x02"
+      "f220\r\x02s\r\x02m\r"
       "\x02L\rD11\rH10\rPA\rSA\rpA\rC0000\rR0000\rA1\r\n";
   struct Case {
     const char* what;
@@ -47,10 +49,15 @@ TEST(Dpl, PreambleAndSetUpOfTheFirstPass) {
       {"cutter, continuous media of 60 mm (479 dots, 2.36 in), offsets, speeds, heat 20, transparent",
        {{0, 4}, {1, 2}, {2, 1}, {3, 1}, {4, 20}, {5, 5}, {6, 7}, {7, 1}, {8, 10}, {9, 15}, {10, 30}},
        60.0f,
-       "\x02V1\r\x02" "c0236\r\x02O0015\r\x02" "f030\r\x02s\r\x02m\r"
+       "\x02V1\r\x02"
+       "c0236\r\x02O0015\r\x02"
+       "f030\r\x02s\r\x02m\r"
        "\x02L\rD11\rH20\rPE\rSC\rpK\rC0005\rR0007\rA2\r\n"},
-      {"black-mark media", {{3, 2}}, 30.0f,
-       "\x02V0\r\x02r\r\x02O0220\r\x02" "f220\r\x02s\r\x02m\r\x02L\rD11\rH10\rPA\rSA\rpA\rC0000\rR0000\rA1\r\n"},
+      {"black-mark media",
+       {{3, 2}},
+       30.0f,
+       "\x02V0\r\x02r\r\x02O0220\r\x02"
+       "f220\r\x02s\r\x02m\r\x02L\rD11\rH10\rPA\rSA\rpA\rC0000\rR0000\rA1\r\n"},
       {"every setting out of range is replaced before the preamble of the first pass",
        {{0, 11}, {2, 8}, {3, 7}, {4, 31}, {5, -1}, {7, 4}, {9, -5}, {10, 1000}, {11, 3}},
        30.0f,
@@ -102,19 +109,28 @@ TEST(Dpl, ObjectsOfEveryKind) {
   box.width = 300, box.height = 200, box.gap = 4;
   add(l, 0, 5, 5, "reference").data_kind = 2;
   add(l, 0, 400, 0, "outside");
-  add(l, 0, 399, 0, "E").width = 6;  // at the label's edge: printed
+  add(l, 0, 399, 0, "E").width = 6;     // at the label's edge: printed
   LabelObject& line = add(l, 7, 1, 1);  // free lines are not sent
   line.width = 50, line.height = 50;
   EXPECT_EQ(label_format(job), std::string(kBlankRecord) +
                                    "122200002740013AB\r\n"
-                                   "19110120243" "0038Big\r\n"
-                                   "1F320750174" "0063590123412345" "7\r\n"
-                                   "1A420500149" "0075CODE39\r\n"
-                                   "1a420500139" "0088AB12\r\n"
-                                   "19110080108" "0088AB12\r\n"
-                                   "1e310630099" "0100&BAB&C1234\r\n"
-                                   "1X110000044" "0006l01250005\r\n"
-                                   "1X110000046" "0001b0380025500050005\r\n"
+                                   "19110120243"
+                                   "0038Big\r\n"
+                                   "1F320750174"
+                                   "0063590123412345"
+                                   "7\r\n"
+                                   "1A420500149"
+                                   "0075CODE39\r\n"
+                                   "1a420500139"
+                                   "0088AB12\r\n"
+                                   "19110080108"
+                                   "0088AB12\r\n"
+                                   "1e310630099"
+                                   "0100&BAB&C1234\r\n"
+                                   "1X110000044"
+                                   "0006l01250005\r\n"
+                                   "1X110000046"
+                                   "0001b0380025500050005\r\n"
                                    "101100002990499E\r\n");
 }
 
@@ -128,14 +144,38 @@ TEST(Dpl, ReadableLineOfTheProgramByPosition) {
   } cases[] = {
       // rotation 0, left: bars 22 dots up (row 139 + 22 = 161), text at the
       // remembered place, a sixth of 22 lower (139 - 3 = 136).
-      {0, 0, "1a42050" "0201" "0125AB\r\n" "1911008" "0170" "0125AB\r\n"},
+      {0, 0,
+       "1a42050"
+       "0201"
+       "0125AB\r\n"
+       "1911008"
+       "0170"
+       "0125AB\r\n"},
       // right: the text moves by 16 - 32 = -16 dots: column 84.
-      {0, 2, "1a42050" "0201" "0125AB\r\n" "1911008" "0170" "0105AB\r\n"},
+      {0, 2,
+       "1a42050"
+       "0201"
+       "0125AB\r\n"
+       "1911008"
+       "0170"
+       "0105AB\r\n"},
       // rotation 2: bars 22 dots down (row 117), text 6 dots left (94) and
       // a sixth of 22 higher (row 142).
-      {2, 0, "3a42050" "0146" "0125AB\r\n" "3911008" "0178" "0118AB\r\n"},
+      {2, 0,
+       "3a42050"
+       "0146"
+       "0125AB\r\n"
+       "3911008"
+       "0178"
+       "0118AB\r\n"},
       // rotation 1: bars 22 dots right (column 122), text a sixth left (97).
-      {1, 0, "2a42050" "0174" "0153AB\r\n" "2911008" "0174" "0121AB\r\n"},
+      {1, 0,
+       "2a42050"
+       "0174"
+       "0153AB\r\n"
+       "2911008"
+       "0174"
+       "0121AB\r\n"},
   };
   for (const Case& k : cases) {
     DplJob job;
@@ -156,10 +196,38 @@ TEST(Dpl, DirectionsTurnTheLabel) {
     int direction;
     std::string text, box;
   } cases[] = {
-      {0, "1211000" "0274" "0013", "1X11000" "0046" "0001" "b0380025500050005"},
-      {1, "2211000" "0487" "0274", "1X11000" "0123" "0046" "b0255038000050005"},
-      {2, "3211000" "0025" "0487", "1X11000" "0003" "0123" "b0380025500050005"},
-      {3, "4211000" "0013" "0025", "1X11000" "0001" "0003" "b0255038000050005"},
+      {0,
+       "1211000"
+       "0274"
+       "0013",
+       "1X11000"
+       "0046"
+       "0001"
+       "b0380025500050005"},
+      {1,
+       "2211000"
+       "0487"
+       "0274",
+       "1X11000"
+       "0123"
+       "0046"
+       "b0255038000050005"},
+      {2,
+       "3211000"
+       "0025"
+       "0487",
+       "1X11000"
+       "0003"
+       "0123"
+       "b0380025500050005"},
+      {3,
+       "4211000"
+       "0013"
+       "0025",
+       "1X11000"
+       "0001"
+       "0003"
+       "b0255038000050005"},
   };
   for (const Case& k : cases) {
     DplJob job;
@@ -185,10 +253,18 @@ TEST(Dpl, MultiUpSheetNeverSendsANegativeRow) {
   LabelObject& low = add(*job.label, 0, 10, 235, "L");
   low.font = 0, low.width = 6, low.height = 7;
   EXPECT_EQ(label_format(job), std::string(kBlankRecord) +
-                                   "101100005730013" "07\r\n" "101100003040013L\r\n"
-                                   "101100005730532" "08\r\n" "101100003040532L\r\n"
-                                   "101100002440013" "09\r\n" "101100000000013L\r\n"
-                                   "101100002440532" "10\r\n" "101100000000532L\r\n");
+                                   "101100005730013"
+                                   "07\r\n"
+                                   "101100003040013L\r\n"
+                                   "101100005730532"
+                                   "08\r\n"
+                                   "101100003040532L\r\n"
+                                   "101100002440013"
+                                   "09\r\n"
+                                   "101100000000013L\r\n"
+                                   "101100002440532"
+                                   "10\r\n"
+                                   "101100000000532L\r\n");
 }
 
 TEST(Dpl, ReversePageIsAFilledSheet) {
@@ -206,18 +282,58 @@ TEST(Dpl, PrinterCounters) {
     int per_label;
     std::string records;
   } cases[] = {
-      {"decimal, one label", "(0-9)", 1, 1, 0, "1011000" "0274" "0013" "001\r\n+01\r\n"},
-      {"decimal counting down by 2", "(0-9)", -2, 1, 0, "1011000" "0274" "0013" "001\r\n-02\r\n"},
-      {"letters", "(A-Z)", 1, 1, 0, "1011000" "0274" "0013" "001\r\n>01\r\n"},
-      {"letters down", "(A-Z)", -3, 1, 0, "1011000" "0274" "0013" "001\r\n<03\r\n"},
+      {"decimal, one label", "(0-9)", 1, 1, 0,
+       "1011000"
+       "0274"
+       "0013"
+       "001\r\n+01\r\n"},
+      {"decimal counting down by 2", "(0-9)", -2, 1, 0,
+       "1011000"
+       "0274"
+       "0013"
+       "001\r\n-02\r\n"},
+      {"letters", "(A-Z)", 1, 1, 0,
+       "1011000"
+       "0274"
+       "0013"
+       "001\r\n>01\r\n"},
+      {"letters down", "(A-Z)", -3, 1, 0,
+       "1011000"
+       "0274"
+       "0013"
+       "001\r\n<03\r\n"},
       {"digits and letters: the printer has no counter for them", "(0-9,A-Z)", 1, 1, 0,
-       "1011000" "0274" "0013" "001\r\n"},
+       "1011000"
+       "0274"
+       "0013"
+       "001\r\n"},
       {"two across, serial per label: every position counts by 2", "(0-9)", 1, 2, 1,
-       "1011000" "0274" "0013" "001\r\n+02\r\n" "1011000" "0274" "0512" "002\r\n+02\r\n"},
+       "1011000"
+       "0274"
+       "0013"
+       "001\r\n+02\r\n"
+       "1011000"
+       "0274"
+       "0512"
+       "002\r\n+02\r\n"},
       {"two across counting down, serial per label: minus and 02", "(0-9)", -1, 2, 1,
-       "1011000" "0274" "0013" "001\r\n-02\r\n" "1011000" "0274" "0512" "000\r\n-02\r\n"},
+       "1011000"
+       "0274"
+       "0013"
+       "001\r\n-02\r\n"
+       "1011000"
+       "0274"
+       "0512"
+       "000\r\n-02\r\n"},
       {"two across, one value per sheet: counts by 1", "(0-9)", 1, 2, 0,
-       "1011000" "0274" "0013" "001\r\n+01\r\n" "1011000" "0274" "0512" "001\r\n+01\r\n"},
+       "1011000"
+       "0274"
+       "0013"
+       "001\r\n+01\r\n"
+       "1011000"
+       "0274"
+       "0512"
+       "001\r\n+01\r\n"},
   };
   for (const Case& k : cases) {
     DplJob job;
@@ -240,9 +356,14 @@ TEST(Dpl, CountersFollowBarcodesAndTheirReadableLine) {
   LabelObject& linked = add(*job.label, 0, 10, 20, "A001");  // takes the serial of object 0
   linked.font = 0, linked.width = 6, linked.height = 7, linked.link = 0;
   EXPECT_EQ(label_format(job), std::string(kBlankRecord) +
-                                   "1a420500139" "0088A001\r\n+01\r\n"
-                                   "19110080108" "0088A001\r\n+01\r\n"
-                                   "1011000" "0274" "0013" "A001\r\n+01\r\n");
+                                   "1a420500139"
+                                   "0088A001\r\n+01\r\n"
+                                   "19110080108"
+                                   "0088A001\r\n+01\r\n"
+                                   "1011000"
+                                   "0274"
+                                   "0013"
+                                   "A001\r\n+01\r\n");
 }
 
 TEST(Dpl, ProgramCountsStepsTheCounterRecordCannotCarry) {
@@ -279,7 +400,9 @@ TEST(Dpl, BlankLabel) {
   DplJob job;
   auto c = job.context();
   DplGenerator().feed_blank(c);
-  EXPECT_EQ(job.out.bytes, "\x02" "F\r\n");
+  EXPECT_EQ(job.out.bytes,
+            "\x02"
+            "F\r\n");
 }
 
 TEST(Dpl, PortsAndFilesGetTheSameBytes) {
@@ -295,12 +418,21 @@ TEST(Dpl, ControlBytesNeverEndARecord) {
   // A CR, LF or STX inside a value would end the record or start a command:
   // they are left out; a Big5 character passes whole.
   DplJob job;
-  LabelObject& o = add(*job.label, 0, 10, 20, "A\rB\x02" "C\n\xA5\x5C");
+  LabelObject& o = add(*job.label, 0, 10, 20,
+                       "A\rB\x02"
+                       "C\n\xA5\x5C");
   o.font = 0, o.width = 6, o.height = 7;
   LabelObject& cut = add(*job.label, 0, 10, 20, "AB\xA5");  // a lead byte without its trail byte
   cut.font = 0, cut.width = 6, cut.height = 7;
-  EXPECT_EQ(label_format(job), std::string(kBlankRecord) + "1011000" "0274" "0013" "ABC\xA5\x5C\r\n" +
-                                   "1011000" "0274" "0013" "AB\r\n");
+  EXPECT_EQ(label_format(job), std::string(kBlankRecord) +
+                                   "1011000"
+                                   "0274"
+                                   "0013"
+                                   "ABC\xA5\x5C\r\n" +
+                                   "1011000"
+                                   "0274"
+                                   "0013"
+                                   "AB\r\n");
 }
 
 TEST(Dpl, RowsAndColumnsInTenthsOfAMillimetre) {
@@ -319,7 +451,11 @@ TEST(Dpl, ThreeHundredDpi) {
   DplJob job(test::kDpl300);
   LabelObject& o = add(*job.label, 0, 118, 118, "A");
   o.font = 2, o.width = 36, o.height = 27;
-  EXPECT_EQ(label_format(job), std::string(kBlankRecord) + "1221000" "0200" "0100" "A\r\n");
+  EXPECT_EQ(label_format(job), std::string(kBlankRecord) +
+                                   "1221000"
+                                   "0200"
+                                   "0100"
+                                   "A\r\n");
 }
 
 }  // namespace

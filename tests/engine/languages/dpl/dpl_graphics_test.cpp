@@ -13,7 +13,10 @@ namespace {
 using test::add;
 using test::DplJob;
 
-constexpr const char* kPreamble = "\x02V0\r\x02" "e\r\x02O0220\r\x02" "f220\r\x02s\r\x02m\r";
+constexpr const char* kPreamble =
+    "\x02V0\r\x02"
+    "e\r\x02O0220\r\x02"
+    "f220\r\x02s\r\x02m\r";
 constexpr const char* kSetUp = "\x02L\rD11\rH10\rPA\rSA\rpA\rC0000\rR0000\rA1\r\n";
 constexpr const char* kBlankRecord = "191100100000000 \r\n";
 constexpr const char* kPrint = "\x02Q0001\rE\r";
@@ -33,7 +36,12 @@ std::string download(int number, char module = 'D') {
   return std::string("\x02I") + module + "PLOGO" + std::to_string(number) + "\r\n" + pcx_16_by_2();
 }
 
-std::string clear_module(char module = 'D') { return std::string("\x01" "D\r\x02q") + module + "\r\n"; }
+std::string clear_module(char module = 'D') {
+  return std::string(
+             "\x01"
+             "D\r\x02q") +
+         module + "\r\n";
+}
 
 std::string image(const char* row, const char* column, int number) {
   return std::string("1Y11000") + row + column + "LOGO" + std::to_string(number) + "\r\n";
@@ -46,11 +54,11 @@ TEST(DplGraphics, DownloadedWithEveryPassAndRecalledInWalkOrder) {
   fake.fail_on = "bad";
   Label& l = *job.label;
   add(l, 2, 100, 50, "W1");                      // Windows text
-  add(l, 4, 20, 30, "logo.bmp").data_kind = 1;  // picture: placed by its top-left corner
+  add(l, 4, 20, 30, "logo.bmp").data_kind = 1;   // picture: placed by its top-left corner
   LabelObject& msi = add(l, 3, 40, 60, "1234");  // MSI: the printer has no code for it
   msi.font = 25;
-  add(l, 2, 5, 5, "   ");           // blank: numbered, not drawn, not recalled
-  add(l, 2, 6, 6, "bad");           // cannot be drawn: numbered, not recalled
+  add(l, 2, 5, 5, "   ");            // blank: numbered, not drawn, not recalled
+  add(l, 2, 6, 6, "bad");            // cannot be drawn: numbered, not recalled
   add(l, 5, 200, 100, "block.txt");  // text block
   auto c = job.context();
   DplGenerator dpl;
@@ -59,11 +67,11 @@ TEST(DplGraphics, DownloadedWithEveryPassAndRecalledInWalkOrder) {
   // block's bottom edge (239 - 2 - 30 = 207, 239 - 2 - 100 = 137), the
   // other graphics' anchor (239 - 50 = 189, 239 - 60 = 179).
   const std::string pass = std::string(kPreamble) + clear_module() + download(0) + download(1) + download(2) +
-                           download(5) + kSetUp + kBlankRecord + image("0236", "0125", 0) +
-                           image("0259", "0025", 1) + image("0224", "0050", 2) + image("0171", "0250", 5) + kPrint;
+                           download(5) + kSetUp + kBlankRecord + image("0236", "0125", 0) + image("0259", "0025", 1) +
+                           image("0224", "0050", 2) + image("0171", "0250", 5) + kPrint;
   EXPECT_EQ(job.out.bytes, pass);
-  EXPECT_EQ(fake.calls, (std::vector<std::string>{"2:0:1:W1", "4:0:1:logo.bmp", "3:0:1:1234", "2:0:1:bad",
-                                                  "5:0:1:block.txt"}))
+  EXPECT_EQ(fake.calls,
+            (std::vector<std::string>{"2:0:1:W1", "4:0:1:logo.bmp", "3:0:1:1234", "2:0:1:bad", "5:0:1:block.txt"}))
       << "rendered with the reverse flag inverted";
   job.out.bytes.clear();
   dpl.send_pass(c, PassRequest{1, 0, false, true});
@@ -111,7 +119,11 @@ TEST(DplGraphics, BothWalksDecideByTheSameBarcodeCode) {
   dpl.emit_label(c);
   // The 19-digit code has a check digit: weights 3, 1, … over 1 to 9, 0 to 9.
   EXPECT_EQ(job.out.bytes, std::string(kBlankRecord) + image("0224", "0050", 0) +
-                               "1Q420500149" "0050" "1234567890123456789" "0\r\n" + image("0236", "0125", 1));
+                               "1Q420500149"
+                               "0050"
+                               "1234567890123456789"
+                               "0\r\n" +
+                               image("0236", "0125", 1));
 }
 
 TEST(DplGraphics, Pdf417IsRenderedFromItsDataFile) {

@@ -65,7 +65,11 @@ TEST(DplStatus, QueryOnThePort) {
   EXPECT_EQ(paused.message, "On Pause! Please Check...");
   EXPECT_TRUE(query_dpl_status(port).ready);
   EXPECT_FALSE(query_dpl_status(port).ready) << "no answer";
-  EXPECT_EQ(port.bytes, "\x01" "F\r\x01" "F\r\x01" "F\r");
+  EXPECT_EQ(port.bytes,
+            "\x01"
+            "F\r\x01"
+            "F\r\x01"
+            "F\r");
 }
 
 TEST(DplStatus, GeneratorAsksThePort) {

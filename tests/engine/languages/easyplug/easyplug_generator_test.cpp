@@ -56,13 +56,29 @@ TEST(EasyPlug, SetUpFromTheSettings) {
     std::string line_end;
     const char* stream;
   } cases[] = {
-      {"100 x 60 mm, settings 7 = 1 and 8 = 0", {{7, 1}}, 0, 1, "\r\n",
+      {"100 x 60 mm, settings 7 = 1 and 8 = 0",
+       {{7, 1}},
+       0,
+       1,
+       "\r\n",
        "#!A1#IMNB100.0/60.0\r\n#PR2/2/\r\n#RX0\r\n#!H0\r\n#DC\r\n"},
-      {"speed, signed offsets, heat and peel position", {{0, 2}, {1, 4}, {2, -5}, {3, 3}, {5, 7}, {6, -7}}, 0, 1,
-       "\r\n", "#!A1#IMNE100.0/60.0\r\n#PR4/4/\r\n#R-5/+3\r\n#RX4\r\n#!H7\r\n#DC\r\n#PO-7\r\n"},
-      {"an offset down alone sends both", {{3, -2}, {6, 12}}, 0, 1, "\r\n",
+      {"speed, signed offsets, heat and peel position",
+       {{0, 2}, {1, 4}, {2, -5}, {3, 3}, {5, 7}, {6, -7}},
+       0,
+       1,
+       "\r\n",
+       "#!A1#IMNE100.0/60.0\r\n#PR4/4/\r\n#R-5/+3\r\n#RX4\r\n#!H7\r\n#DC\r\n#PO-7\r\n"},
+      {"an offset down alone sends both",
+       {{3, -2}, {6, 12}},
+       0,
+       1,
+       "\r\n",
        "#!A1#IMNE100.0/60.0\r\n#PR2/2/\r\n#R+0/-2\r\n#RX0\r\n#!H0\r\n#DC\r\n#PO+12\r\n"},
-      {"letters beyond their lists take the last; direction 1 turns the media", {{7, 5}, {8, 2}}, 1, 1, "",
+      {"letters beyond their lists take the last; direction 1 turns the media",
+       {{7, 5}, {8, 2}},
+       1,
+       1,
+       "",
        "#!A1#IMXR60.0/100.0#PR2/2/#RX0#!H0#DC"},
       {"two across", {{8, 1}}, 0, 2, "", "#!A1#IMSE200.0/60.0#PR2/2/#RX0#!H0#DC"},
   };
@@ -216,12 +232,9 @@ TEST(EasyPlug, DirectionsTurnEveryObjectOnce) {
     const char* box;
     const char* graphic;
   } cases[] = {
-      {1, "#T57.43#J98.72#M1/1#YT100/1///T\r\n", "#T43.7#J74.9#YR0/0/0.4/10.0/20.0\r\n",
-       "#T34.9#J86.2#M1/1#YK1/0\r\n"},
-      {2, "#T98.72#J2.50#M1/1#YT100/2///T\r\n", "#T74.9#J6.3#YR0/0/0.4/20.0/10.0\r\n",
-       "#T86.2#J24.8#M1/1#YK1/0\r\n"},
-      {3, "#T2.50#J1.25#M1/1#YT100/3///T\r\n", "#T6.3#J5.0#YR0/0/0.4/10.0/20.0\r\n",
-       "#T24.8#J12.5#M1/1#YK1/0\r\n"},
+      {1, "#T57.43#J98.72#M1/1#YT100/1///T\r\n", "#T43.7#J74.9#YR0/0/0.4/10.0/20.0\r\n", "#T34.9#J86.2#M1/1#YK1/0\r\n"},
+      {2, "#T98.72#J2.50#M1/1#YT100/2///T\r\n", "#T74.9#J6.3#YR0/0/0.4/20.0/10.0\r\n", "#T86.2#J24.8#M1/1#YK1/0\r\n"},
+      {3, "#T2.50#J1.25#M1/1#YT100/3///T\r\n", "#T6.3#J5.0#YR0/0/0.4/10.0/20.0\r\n", "#T24.8#J12.5#M1/1#YK1/0\r\n"},
   };
   for (const Case& k : cases) {
     EasyPlugJob job;
@@ -251,8 +264,7 @@ TEST(EasyPlug, DirectionTwoTurnsGraphicsWithinTheirOwnLabel) {
   // dots, its graphic at 799 - 100 - 10 + 799 = 1488, both in that label.
   const std::string body = body_of(job);
   EXPECT_NE(body.find("#T98.72#J2.50#M1/1#YT100/2///T\r\n#T86.2#J24.8#M1/1#YK1/0\r\n"), std::string::npos) << body;
-  EXPECT_NE(body.find("#T198.70#J2.50#M1/1#YT100/2///T\r\n#T186.2#J24.8#M1/1#YK2/0\r\n"), std::string::npos)
-      << body;
+  EXPECT_NE(body.find("#T198.70#J2.50#M1/1#YT100/2///T\r\n#T186.2#J24.8#M1/1#YK2/0\r\n"), std::string::npos) << body;
 }
 
 TEST(EasyPlug, PrintAndBlankLabels) {
@@ -276,8 +288,8 @@ TEST(EasyPlug, ValuesEndWhereACommandWould) {
     const char* value;
     const char* sent;
   } cases[] = {
-      {"Plain/text", "Plain/text"}, {"A#B", "A"},       {"A\r\nB", "A"},         {"\xA4\xA4#", "\xA4\xA4"},
-      {"AB\xA4", "AB"},             {"\xA5\x40x", "\xA5\x40x"}, {"", ""},
+      {"Plain/text", "Plain/text"}, {"A#B", "A"}, {"A\r\nB", "A"}, {"\xA4\xA4#", "\xA4\xA4"}, {"AB\xA4", "AB"},
+      {"\xA5\x40x", "\xA5\x40x"},   {"", ""},
   };
   for (const Case& k : cases) EXPECT_EQ(easyplug_field_data(k.value), k.sent) << k.value;
 }

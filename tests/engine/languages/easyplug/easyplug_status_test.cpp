@@ -46,9 +46,9 @@ TEST(EasyPlugStatus, ErrorCodeOfTheAnswer) {
       {"E00\r\n", true, ""},
       {"E12\r\n", false, "Please Check Error Code : <12>"},
       {"E07", false, "Please Check Error Code : <7>"},
-      {"", false, ""},      // nothing arrived
-      {"E1", false, ""},    // too short
-      {"EAB", false, ""},   // not a code
+      {"", false, ""},     // nothing arrived
+      {"E1", false, ""},   // too short
+      {"EAB", false, ""},  // not a code
   };
   for (const Case& k : cases) {
     PrinterStatus status = decode_easyplug_status(k.reply);
@@ -108,11 +108,9 @@ TEST(EasyPlugStatus, TheAnswerNeverHoldsTheJobAndEveryJobEndsInP1) {
   // requests that find no answer leave the line as it is.
   EXPECT_EQ(r.messages.shown, (std::vector<std::string>{"Please Check Error Code : <12>", ""}));
   const std::string set_up = "#!A1#IMNE100.0/60.0#PR2/2/#RX0#!H0#DC";
-  auto label = [](const char* value) {
-    return std::string("#ER0#T10.01#J47.42#M1/1#YT100/0///") + value + "#Q1/#G";
-  };
-  EXPECT_EQ(r.printer.bytes, set_up + label("a") + "#!X0#FF#!X0" + set_up + label("b") + "#!X0#FF#!X0" + set_up +
-                                 label("c") + "#!P1");
+  auto label = [](const char* value) { return std::string("#ER0#T10.01#J47.42#M1/1#YT100/0///") + value + "#Q1/#G"; };
+  EXPECT_EQ(r.printer.bytes,
+            set_up + label("a") + "#!X0#FF#!X0" + set_up + label("b") + "#!X0#FF#!X0" + set_up + label("c") + "#!P1");
 }
 
 TEST(EasyPlugStatus, AnAbortedJobSendsP1Once) {

@@ -57,24 +57,51 @@ TEST(Epl, BeginJob) {
     int direction;
     std::string stream;
   } cases[] = {
-      {"defaults on the FILE channel: gap media", {}, kPortFile, 0,
+      {"defaults on the FILE channel: gap media",
+       {},
+       kPortFile,
+       0,
        "N\nq399\nZB\r\nGK\"*\"\r\nJB\r\nQ239,15\r\nR0,0\nS0\nI8,0,001\nD2\r\n"},
-      {"a COM port: error reports on (US), LF line ends", {{0, 10}, {1, 20}, {4, 3}, {5, 8}}, kPortCom1, 0,
+      {"a COM port: error reports on (US), LF line ends",
+       {{0, 10}, {1, 20}, {4, 3}, {5, 8}},
+       kPortCom1,
+       0,
        "N\nq399\nZB\nGK\"*\"\nUS\nJB\nQ239,15\nR10,20\nS3\nI8,0,001\nD10\n"},
       {"LPT: LF line ends, no US", {}, kPortLpt1, 0, "N\nq399\nZB\nGK\"*\"\nJB\nQ239,15\nR0,0\nS0\nI8,0,001\nD2\n"},
-      {"black line without an offset: minus and 0", {{3, 1}}, kPortFile, 0,
+      {"black line without an offset: minus and 0",
+       {{3, 1}},
+       kPortFile,
+       0,
        "N\nq399\nZB\r\nGK\"*\"\r\nJB\r\nQ239,B15-0\r\nR0,0\nS0\nI8,0,001\nD2\r\n"},
-      {"black line 3 mm on", {{3, 1}, {7, 3}}, kPortFile, 0,
+      {"black line 3 mm on",
+       {{3, 1}, {7, 3}},
+       kPortFile,
+       0,
        "N\nq399\nZB\r\nGK\"*\"\r\nJB\r\nQ239,B15+23\r\nR0,0\nS0\nI8,0,001\nD2\r\n"},
-      {"gap 3 mm back, options S and D", {{3, 2}, {7, -3}, {8, 1}}, kPortFile, 0,
+      {"gap 3 mm back, options S and D",
+       {{3, 2}, {7, -3}, {8, 1}},
+       kPortFile,
+       0,
        "N\nq399\nZB\r\nGK\"*\"\r\nJB\r\nQ239,15-23\r\nR0,0\nS0\nI8,0,001\nD2\r\nOS,D\r\n"},
-      {"one copy per label and option N", {{2, 1}, {6, 1}}, kPortFile, 0,
+      {"one copy per label and option N",
+       {{2, 1}, {6, 1}},
+       kPortFile,
+       0,
        "N\nq399\nZB\r\nGK\"*\"\r\nJB\r\nQ239,15\r\nR0,0\nS0\nI8,0,001\nD2\r\nOC,N\r\n"},
-      {"a media setting without a Q form is gap media", {{3, 5}}, kPortFile, 0,
+      {"a media setting without a Q form is gap media",
+       {{3, 5}},
+       kPortFile,
+       0,
        "N\nq399\nZB\r\nGK\"*\"\r\nJB\r\nQ239,15\r\nR0,0\nS0\nI8,0,001\nD2\r\n"},
-      {"direction 1: the sheet turned, printed from the top", {}, kPortFile, 1,
+      {"direction 1: the sheet turned, printed from the top",
+       {},
+       kPortFile,
+       1,
        "N\nq239\nZB\r\nGK\"*\"\r\nJB\r\nQ399,15\r\nR0,0\nS0\nI8,0,001\nD2\r\n"},
-      {"direction 2: printed from the bottom", {}, kPortFile, 2,
+      {"direction 2: printed from the bottom",
+       {},
+       kPortFile,
+       2,
        "N\nq399\nZT\r\nGK\"*\"\r\nJB\r\nQ239,15\r\nR0,0\nS0\nI8,0,001\nD2\r\n"},
   };
   for (const Case& k : cases) {
@@ -251,12 +278,11 @@ TEST(Epl, MultiUpSheet) {
   epl.store_label_graphics(c);
   epl.emit_label(c);
   epl.emit_print(c, 1, 0);
-  EXPECT_EQ(job.out.bytes,
-            "N\nq798\nZB\r\nGK\"*\"\r\nJB\r\nQ239,15\r\nR0,0\nS0\nI8,0,001\nD2\r\n" + stored(1, pcx_12x2()) + "N\r\n" +
-                stored(2, pcx_12x2()) + stored(3, pcx_12x2()) +
-                "GG100,20,\"LOGO1\"\r\nGG50,60,\"LOGO2\"\r\nA10,10,0,1,1,1,N,\"T\"\r\n"
-                "GG507,20,\"LOGO1\"\r\nGG457,60,\"LOGO3\"\r\nA417,10,0,1,1,1,N,\"T\"\r\n"
-                "P1\r\n");
+  EXPECT_EQ(job.out.bytes, "N\nq798\nZB\r\nGK\"*\"\r\nJB\r\nQ239,15\r\nR0,0\nS0\nI8,0,001\nD2\r\n" +
+                               stored(1, pcx_12x2()) + "N\r\n" + stored(2, pcx_12x2()) + stored(3, pcx_12x2()) +
+                               "GG100,20,\"LOGO1\"\r\nGG50,60,\"LOGO2\"\r\nA10,10,0,1,1,1,N,\"T\"\r\n"
+                               "GG507,20,\"LOGO1\"\r\nGG457,60,\"LOGO3\"\r\nA417,10,0,1,1,1,N,\"T\"\r\n"
+                               "P1\r\n");
 }
 
 TEST(Epl, Directions) {
@@ -265,9 +291,9 @@ TEST(Epl, Directions) {
     const char* text;
   } cases[] = {
       {0, "A10,20,0,1,1,1,N,\"T\"\r\n"},
-      {1, "A219,10,1,1,1,1,N,\"T\"\r\n"},   // 239 - 20 across, a quarter turn
-      {2, "A442,20,0,1,1,1,N,\"T\"\r\n"},   // against the far end of the head: 832 - 400
-      {3, "A812,10,1,1,1,1,N,\"T\"\r\n"},   // 219 + 832 - 239
+      {1, "A219,10,1,1,1,1,N,\"T\"\r\n"},  // 239 - 20 across, a quarter turn
+      {2, "A442,20,0,1,1,1,N,\"T\"\r\n"},  // against the far end of the head: 832 - 400
+      {3, "A812,10,1,1,1,1,N,\"T\"\r\n"},  // 219 + 832 - 239
   };
   for (const Case& k : cases) {
     EplJob job;
@@ -387,9 +413,9 @@ TEST(Epl, QuotedValues) {
       {"plain", "plain"},
       {"say \"hi\"", "say \\\"hi\\\""},
       {"C:\\dir", "C:\\\\dir"},
-      {"\xA5\x5C", "\xA5\\\\"},                  // a Big5 character whose trail byte is a backslash
-      {"\xA5\x5C\"", "\xA5\\\\\\\""},            // ... followed by a quote: neither may end the field
-      {"two\r\nlines", "twolines"},              // a line end would end the command
+      {"\xA5\x5C", "\xA5\\\\"},        // a Big5 character whose trail byte is a backslash
+      {"\xA5\x5C\"", "\xA5\\\\\\\""},  // ... followed by a quote: neither may end the field
+      {"two\r\nlines", "twolines"},    // a line end would end the command
   };
   for (const Case& k : cases) {
     std::string out;
@@ -409,8 +435,13 @@ TEST(Epl, StatusReports) {
   } cases[] = {
       {"", true, ""},
       {"\x11", true, ""},
-      {"\x15" "07\r\n", false, "Please Check Error Code : <07>"},
-      {"\x15" "11\r\n\x15" "07\r\n", false, "Please Check Error Code : <11>"},
+      {"\x15"
+       "07\r\n",
+       false, "Please Check Error Code : <07>"},
+      {"\x15"
+       "11\r\n\x15"
+       "07\r\n",
+       false, "Please Check Error Code : <11>"},
       {"\x15" + std::string(100, '9'), false, "Please Check Error Code : <" + std::string(39, '9') + ">"},
   };
   for (const Case& k : cases) {

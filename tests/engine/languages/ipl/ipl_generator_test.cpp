@@ -33,7 +33,9 @@ std::optional<Bitmap> black_bitmap(const LabelObject& o) {
 // A 2 x 13 graphic stored under number n: both columns are 6 + 6 + 1 black dots.
 std::string stored_graphic(int n) {
   return "<STX><ESC>P<ETX>|<STX>G" + std::to_string(n) +
-         ";x2;y13;<ETX>|<STX>u0,\x7f\x7f" "A;<ETX>|<STX>u1,\x7f\x7f" "A;<ETX>|<STX><ESC>R<ETX>|";
+         ";x2;y13;<ETX>|<STX>u0,\x7f\x7f"
+         "A;<ETX>|<STX>u1,\x7f\x7f"
+         "A;<ETX>|<STX><ESC>R<ETX>|";
 }
 
 std::string format_of(IplJob& job) {
@@ -53,15 +55,30 @@ TEST(Ipl, SetUpFromTheSettings) {
     std::string line_end;
     const char* stream;
   } cases[] = {
-      {"defaults at 203 dpi", test::kIpl203, {}, "\r\n",
+      {"defaults at 203 dpi",
+       test::kIpl203,
+       {},
+       "\r\n",
        "<STX><EOT><ETX>|<STX><SOH><ETX>|<STX><SI>I0<ETX>|<STX><SI>S20<ETX>|<STX><SI>d0<ETX>|"},
-      {"darkness 5, speed 2 (40), label rest 30", test::kIpl203, {{1, 5}, {6, 2}, {12, 30}}, "\r\n",
+      {"darkness 5, speed 2 (40), label rest 30",
+       test::kIpl203,
+       {{1, 5}, {6, 2}, {12, 30}},
+       "\r\n",
        "<STX><EOT><ETX>|<STX><SOH><ETX>|<STX><SI>I30<ETX>|<STX><SI>S40<ETX>|<STX><SI>d5<ETX>|"},
-      {"300 dpi: no C1 yet", test::kIpl300, {{6, 6}}, "\r\n",
+      {"300 dpi: no C1 yet",
+       test::kIpl300,
+       {{6, 6}},
+       "\r\n",
        "<STX><EOT><ETX>|<STX><SOH><ETX>|<STX><SI>I0<ETX>|<STX><SI>S80<ETX>|<STX><SI>d0<ETX>|"},
-      {"406 dpi sends C1", test::kIpl406, {}, "\r\n",
+      {"406 dpi sends C1",
+       test::kIpl406,
+       {},
+       "\r\n",
        "<STX><EOT><ETX>|<STX><SOH><ETX>|<STX><SI>I0<ETX>|<STX><ESC>C1<ETX>|<STX><SI>S20<ETX>|<STX><SI>d0<ETX>|"},
-      {"a port: no line ends", test::kIpl203, {{1, 3}}, "",
+      {"a port: no line ends",
+       test::kIpl203,
+       {{1, 3}},
+       "",
        "<STX><EOT><ETX>|<STX><SOH><ETX>|<STX><SI>I0<ETX>|<STX><SI>S20<ETX>|<STX><SI>d3<ETX>|"},
   };
   for (const Case& k : cases) {
@@ -95,27 +112,28 @@ TEST(Ipl, ObjectsOfEveryKindInOneFormat) {
   horizontal.width = 150, horizontal.gap = 2;
   LabelObject& box = add(l, 9, 2, 3);
   box.width = 300, box.height = 200, box.gap = 4;
-  add(l, 8, 1, 1);                                  // a bar sends nothing, but takes its number
-  add(l, 0, 5, 5, "reference").data_kind = 2;       // not walked
-  add(l, 0, 400, 0, "outside");                     // beyond the 399 dots of the label
+  add(l, 8, 1, 1);                             // a bar sends nothing, but takes its number
+  add(l, 0, 5, 5, "reference").data_kind = 2;  // not walked
+  add(l, 0, 400, 0, "outside");                // beyond the 399 dots of the label
   LabelObject& name = add(l, 2, 150, 100, "Windows");
   name.serial_on = 1;  // not fixed: stored with every label
 
   auto c = job.context();
   IplGenerator().send_pass(c, PassRequest{5, 0, true, false});
-  EXPECT_EQ(job.out.bytes,
-            ipl_bytes(std::string("<STX><EOT><ETX>|<STX><SOH><ETX>|<STX><SI>I0<ETX>|<STX><SI>S20<ETX>|<STX><SI>d0<ETX>|") +
-                      stored_graphic(1) + kFormatStart +
-                      "<STX>H1;o10,20;f0;c1,2;h3;w2;b0;d3,AB;<ETX>|"
-                      "<STX>H2;o12,22;f3;c7,0;h1;w1;b1;d3,R;<ETX>|"
-                      "<STX>B3;o30,40;f0;c0,0;p@;r0;i0;h50;w2;d3,A1;<ETX>|"
-                      "<STX>B4;o60,70;f0;c8;r1;i1;h60;w2;d3,123456789012.12;<ETX>|"
-                      "<STX>B5;o80,90;f0;c9;r1;i0;h2;w2;d3,123456789;<ETX>|"
-                      "<STX>L6;o100,10;f3;l80;w3;<ETX>|"
-                      "<STX>L7;o10,200;f0;l150;w2;<ETX>|"
-                      "<STX>W8;o2,3;w4;l300;h200;<ETX>|"
-                      "<STX>U10;o150,100;f0;c1;h1;w1;<ETX>|" +
-                      kFormatEnd + "<STX><US>5<RS>1<ETB><ETX>|"));
+  EXPECT_EQ(
+      job.out.bytes,
+      ipl_bytes(std::string("<STX><EOT><ETX>|<STX><SOH><ETX>|<STX><SI>I0<ETX>|<STX><SI>S20<ETX>|<STX><SI>d0<ETX>|") +
+                stored_graphic(1) + kFormatStart +
+                "<STX>H1;o10,20;f0;c1,2;h3;w2;b0;d3,AB;<ETX>|"
+                "<STX>H2;o12,22;f3;c7,0;h1;w1;b1;d3,R;<ETX>|"
+                "<STX>B3;o30,40;f0;c0,0;p@;r0;i0;h50;w2;d3,A1;<ETX>|"
+                "<STX>B4;o60,70;f0;c8;r1;i1;h60;w2;d3,123456789012.12;<ETX>|"
+                "<STX>B5;o80,90;f0;c9;r1;i0;h2;w2;d3,123456789;<ETX>|"
+                "<STX>L6;o100,10;f3;l80;w3;<ETX>|"
+                "<STX>L7;o10,200;f0;l150;w2;<ETX>|"
+                "<STX>W8;o2,3;w4;l300;h200;<ETX>|"
+                "<STX>U10;o150,100;f0;c1;h1;w1;<ETX>|" +
+                kFormatEnd + "<STX><US>5<RS>1<ETB><ETX>|"));
 }
 
 TEST(Ipl, DirectionsTurnPositionsIntoThePrintersAxes) {
@@ -153,8 +171,8 @@ TEST(Ipl, TextMagnificationAndFonts) {
     const char* fields;
   } cases[] = {
       {0, 7, 10, "c0,0;h1;w1;"},   {0, 14, 30, "c0,0;h3;w2;"}, {2, 36, 200, "c2,0;hA;w3;"},
-      {3, 14, 24, "c7,0;h1;w1;"},  {0, 3, 4, "c0,0;h1;w1;"},   // below the cell: 0 reads as 1
-      {0, 7, 1000, "c0,0;hO;w1;"},                              // beyond the table: its last step
+      {3, 14, 24, "c7,0;h1;w1;"},  {0, 3, 4, "c0,0;h1;w1;"},  // below the cell: 0 reads as 1
+      {0, 7, 1000, "c0,0;hO;w1;"},                            // beyond the table: its last step
   };
   for (const Case& k : cases) {
     IplJob job;
@@ -205,10 +223,10 @@ TEST(Ipl, RatioIndexFromWideTimesTenOverNarrow) {
     const char* ratio;
   } cases[] = {
       {15, 2, 5, "r0;"}, {15, 1, 3, "r1;"}, {21, 2, 4, "r2;"}, {23, 3, 7, "r3;"},  // 25, 30, 20, 23
-      {16, 2, 7, "r0;"},                                                          // 35: not in the table
-      {27, 3, 8, "r0;"},                                                          // 26: not in the table
-      {22, 0, 5, "r0;"},                                                          // no narrow bar
-      {18, 2, 5, "r1;"},                                                          // not a bar/space symbology
+      {16, 2, 7, "r0;"},                                                           // 35: not in the table
+      {27, 3, 8, "r0;"},                                                           // 26: not in the table
+      {22, 0, 5, "r0;"},                                                           // no narrow bar
+      {18, 2, 5, "r1;"},                                                           // not a bar/space symbology
   };
   for (const Case& k : cases) {
     IplJob job;
@@ -291,8 +309,7 @@ TEST(Ipl, FixedGraphicsOncePerRecordVariableOnesWithEveryLabel) {
   last.serial_on = 1;
   auto c = job.context();
   IplGenerator ipl;
-  const std::string set_up =
-      "<STX><EOT><ETX>|<STX><SOH><ETX>|<STX><SI>I0<ETX>|<STX><SI>S20<ETX>|<STX><SI>d0<ETX>|";
+  const std::string set_up = "<STX><EOT><ETX>|<STX><SOH><ETX>|<STX><SI>I0<ETX>|<STX><SI>S20<ETX>|<STX><SI>d0<ETX>|";
   const std::string format = std::string(kFormatStart) +
                              "<STX>U1;o10,20;f0;c1;h1;w1;<ETX>|<STX>U2;o30,40;f0;c2;h1;w1;<ETX>|"
                              "<STX>U3;o50,60;f0;c3;h1;w1;<ETX>|<STX>U4;o70,80;f0;c4;h1;w1;<ETX>|" +
@@ -373,12 +390,16 @@ TEST(Ipl, FieldDataEndsWhereTheFieldWould) {
     const char* sent;
   } cases[] = {
       {"PLAIN text", "PLAIN text"},
-      {"A;B", "A"},                       // ";" ends the parameter
-      {"A\x03" "B", "A"},                 // ETX ends the command
-      {"A\x02" "B", "A"},
-      {"\xA4\xA4;", "\xA4\xA4"},          // a Big5 character is taken whole
+      {"A;B", "A"},  // ";" ends the parameter
+      {"A\x03"
+       "B",
+       "A"},  // ETX ends the command
+      {"A\x02"
+       "B",
+       "A"},
+      {"\xA4\xA4;", "\xA4\xA4"},  // a Big5 character is taken whole
       {"\xA5\x5C\xA5\x40", "\xA5\x5C\xA5\x40"},
-      {"AB\xA4", "AB"},                   // a lead byte without its trail byte is not sent
+      {"AB\xA4", "AB"},  // a lead byte without its trail byte is not sent
       {"", ""},
   };
   for (const Case& k : cases) EXPECT_EQ(ipl_field_data(k.value), k.sent) << k.value;
@@ -395,7 +416,8 @@ TEST(Ipl, GraphicColumnsSixDotsToACharacter) {
   BufferSink out;
   send_ipl_graphic(out, 7, b, "");
   EXPECT_EQ(out.bytes, ipl_bytes("<STX><ESC>P<ETX><STX>G7;x3;y13;<ETX>"
-                                 "<STX>u0,EAA;<ETX><STX>u1,@@@;<ETX><STX>u2,\x7f\x7f" "A;<ETX><STX><ESC>R<ETX>",
+                                 "<STX>u0,EAA;<ETX><STX>u1,@@@;<ETX><STX>u2,\x7f\x7f"
+                                 "A;<ETX><STX><ESC>R<ETX>",
                                  ""));
 }
 
@@ -408,8 +430,7 @@ TEST(Ipl, ReversedPageIsOneGraphicPerLabel) {
     return s;
   };
   auto graphic = [&](int n) {
-    return "<STX><ESC>P<ETX>|<STX>G" + std::to_string(n) + ";x39;y23;<ETX>|" + column_data(39) +
-           "<STX><ESC>R<ETX>|";
+    return "<STX><ESC>P<ETX>|<STX>G" + std::to_string(n) + ";x39;y23;<ETX>|" + column_data(39) + "<STX><ESC>R<ETX>|";
   };
   struct Case {
     const char* what;

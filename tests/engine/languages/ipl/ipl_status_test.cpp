@@ -149,8 +149,8 @@ TEST(IplStatus, TheRunnerWaitsUntilThePrinterIsReady) {
   runner.run();
   EXPECT_TRUE(runner.completed());
   EXPECT_EQ(waits, (std::vector<int>{5000, 5000}));
-  EXPECT_EQ(messages.shown, (std::vector<std::string>{"Please Check Error Code : <1D>",
-                                                      "Please Check Error Code : <1D>", "", ""}));
+  EXPECT_EQ(messages.shown,
+            (std::vector<std::string>{"Please Check Error Code : <1D>", "Please Check Error Code : <1D>", "", ""}));
   const std::string set_up = "<STX><EOT><ETX><STX><SOH><ETX><STX><SI>I0<ETX><STX><SI>S20<ETX><STX><SI>d0<ETX>";
   auto label = [](const char* value) {
     return std::string("<STX><ESC>P<ETX><STX>E4;F4<ETX><STX>H0;o0,0;f0;c0;h1;w1;d3, ;<ETX>") +

@@ -215,7 +215,9 @@ TEST(Parenthesised, EachValueIsPreparedOncePerLabel) {
   ParenJob job;
   LabelObject& phone = add(*job.label, 0, 10, 10, "1234567");
   phone.width = 10, phone.height = 20;
-  set_field(phone.template_, "???" "-????");  // split: no trigraph
+  set_field(phone.template_,
+            "???"
+            "-????");  // split: no trigraph
   auto c = job.context();
   ParenthesisedGenerator().emit_label(c);
   EXPECT_EQ(job.out.bytes, "FAG(0)\r\nCOL(0)\r\nPIT(0d)\r\nCFL(1,10d,10d,1,1,1)\r\nDAT(1,123-4567)\r\n")

@@ -70,7 +70,9 @@ TEST(Sbpl, ObjectsOfEveryKind) {
   SbplJob job;
   Label& l = *job.label;
   l.header.direction = 2;  // x + 433, y as it is
-  LabelObject& matrix = add(l, 0, 10, 20, "AB\x1B" "C");
+  LabelObject& matrix = add(l, 0, 10, 20,
+                            "AB\x1B"
+                            "C");
   matrix.font = 2, matrix.width = 48, matrix.height = 72, matrix.gap = 3;
   LabelObject& smooth = add(l, 0, 10, 100, "S");
   smooth.font = 5, smooth.width = 48, smooth.height = 48;
@@ -94,16 +96,15 @@ TEST(Sbpl, ObjectsOfEveryKind) {
   edge.width = 5, edge.height = 9;
   EXPECT_EQ(variable_objects(job),
             E + "%0" + E + "H443" + E + "V20" + E + "P03" + E + "L0203" + E + "XMABC\r\n" +  // ESC left out
-                E + "%0" + E + "H443" + E + "V100" + E + "P00" + E + "L0101" + E + "XB1S\r\n" +
-                E + "%0" + E + "H443" + E + "V150" + E + "P03" + E + "$A,60,60,0" + E + "$=V\r\n" +
-                E + "%0" + E + "H438" + E + "V5" + E + "FW03H100\r\n" +
-                E + "%0" + E + "H435" + E + "V3" + E + "FW0404H300V200\r\n" +
-                E + "%0" + E + "H483" + E + "V60" + E + "P00" + E + "D303080590123412345" + "7\r\n" +
+                E + "%0" + E + "H443" + E + "V100" + E + "P00" + E + "L0101" + E + "XB1S\r\n" + E + "%0" + E + "H443" +
+                E + "V150" + E + "P03" + E + "$A,60,60,0" + E + "$=V\r\n" + E + "%0" + E + "H438" + E + "V5" + E +
+                "FW03H100\r\n" + E + "%0" + E + "H435" + E + "V3" + E + "FW0404H300V200\r\n" + E + "%0" + E + "H483" +
+                E + "V60" + E + "P00" + E + "D303080590123412345" + "7\r\n" +
                 // rotation 1 in direction 2 is the digit 3: the bars 50 - 10 high, the line 55 to the left
-                E + "%3" + E + "H533" + E + "V100" + E + "P00" + E + "BT102050205" + E + "BW01040*AB1*\r\n" +
-                E + "%3" + E + "H478" + E + "V100" + E + "P02" + E + "L0101" + E + "MAB1\r\n" +
-                E + "%0" + E + "H453" + E + "V150" + E + "P00" + E + "BG020602B02C04AB1234\r\n" +
-                E + "%0" + E + "H832" + E + "V0" + E + "P00" + E + "L0101" + E + "XUE\r\n");
+                E + "%3" + E + "H533" + E + "V100" + E + "P00" + E + "BT102050205" + E + "BW01040*AB1*\r\n" + E + "%3" +
+                E + "H478" + E + "V100" + E + "P02" + E + "L0101" + E + "MAB1\r\n" + E + "%0" + E + "H453" + E +
+                "V150" + E + "P00" + E + "BG020602B02C04AB1234\r\n" + E + "%0" + E + "H832" + E + "V0" + E + "P00" + E +
+                "L0101" + E + "XUE\r\n");
 }
 
 TEST(Sbpl, BarcodesThePrinterDraws) {
@@ -140,7 +141,7 @@ TEST(Sbpl, Code128SubsetLists) {
     int count;
   } cases[] = {
       {"ABC1234", 18, "", "B03C04", 2},
-      {"A#1234", 18, "", "B02C04", 2},  // "#" is data, not a marker
+      {"A#1234", 18, "", "B02C04", 2},   // "#" is data, not a marker
       {"ABCDEF", 19, "A3B2", "B06", 1},  // the plan does not add up: subset B for all
       {"ABCDEF", 19, "A3B3", "A03B03", 2},
   };
@@ -169,9 +170,9 @@ TEST(Sbpl, Graphics) {
     return o.kind == 2 && o.reverse == 0 ? picture : bitmap_of(8, {{0x3C}});
   };
   std::string rows(picture.bytes.begin(), picture.bytes.end());
-  EXPECT_EQ(variable_objects(job),
-            E + "H453" + E + "V50" + E + "GB010003" + rows + std::string(40, '\0') + std::string(20, '\0') +
-                E + "H443" + E + "V10" + E + "GB001001" + "\x3C" + std::string(7, '\xFF') + std::string(50, '\xFF'))
+  EXPECT_EQ(variable_objects(job), E + "H453" + E + "V50" + E + "GB010003" + rows + std::string(40, '\0') +
+                                       std::string(20, '\0') + E + "H443" + E + "V10" + E + "GB001001" + "\x3C" +
+                                       std::string(7, '\xFF') + std::string(50, '\xFF'))
       << "20 rows of 10 bytes: 40 fill bytes complete the third group, then 20; reversed text fills with 0xFF";
   EXPECT_EQ(drawn, (std::vector<std::string>{"21", "2Arial0"}))
       << "rotations 1 and 3 exchanged for the renderer; reversed printer text drawn in Arial";
@@ -193,7 +194,9 @@ TEST(Sbpl, PicturesPlacedByDirection) {
     SbplJob job;
     job.label->header.direction = k.direction;
     add(*job.label, 4, 100, 20, "picture.bmp");
-    job.render = [](const LabelObject&) -> std::optional<Bitmap> { return bitmap_of(12, {{0xFF, 0xF0}, {0x12, 0xC5}}); };
+    job.render = [](const LabelObject&) -> std::optional<Bitmap> {
+      return bitmap_of(12, {{0xFF, 0xF0}, {0x12, 0xC5}});
+    };
     EXPECT_EQ(variable_objects(job), k.at + E + "GB002001" + "\xFF\xF0\x12\xC5" + std::string(12 + 50, '\0'))
         << "direction " << k.direction;
   }
@@ -216,8 +219,8 @@ TEST(Sbpl, HalfTurnedBitmapsMatchTheRenderersTurn) {
     return bitmap_of(12, {{0xFF, 0xF0}, {0x12, 0xC5}});
   };
   // 832 - 100 - 12 across, 239 - 20 - 2 down; rows swapped, the 12 dots of each read backwards
-  EXPECT_EQ(variable_objects(job), E + "H720" + E + "V217" + E + "GB002001" + "\x34\x80\xFF\xF0" +
-                                       std::string(12 + 50, '\0'));
+  EXPECT_EQ(variable_objects(job),
+            E + "H720" + E + "V217" + E + "GB002001" + "\x34\x80\xFF\xF0" + std::string(12 + 50, '\0'));
   EXPECT_EQ(rotations, (std::vector<int>{0}));
 }
 
@@ -316,8 +319,8 @@ TEST(Sbpl, ReversedSheetIntoTheOverlay) {
   const std::string picture = E + "GB050030" + rows + std::string(50 + 200, '\xFF');
   EXPECT_EQ(job.out.bytes, kSetUp + E + "A" + E + "*&" + E + "Z" + E + "A" + E + "H34" + E + "V0" + picture + E +
                                "H433" + E + "V0" + picture + E + "&" + E + "Z" + std::string(20, '\0') + E + "A" + E +
-                               "*" + E + "Z" + E + "A" + E + "AR" + E + "%0" + E + "V239" + E + "U \r\n" + E +
-                               "/\r\n" + E + "Q1\r\n" + E + "Z" + std::string(50, '\0'));
+                               "*" + E + "Z" + E + "A" + E + "AR" + E + "%0" + E + "V239" + E + "U \r\n" + E + "/\r\n" +
+                               E + "Q1\r\n" + E + "Z" + std::string(50, '\0'));
   EXPECT_EQ(drawn, (std::vector<std::string>{"07", "08"}));
 }
 

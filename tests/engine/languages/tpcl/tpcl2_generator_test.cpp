@@ -26,8 +26,8 @@ struct Tpcl2Job : TpclJob {
 };
 
 struct Passes {
-  std::string fixed;      // after the set-up and clear
-  std::string variable;   // variable graphics
+  std::string fixed;     // after the set-up and clear
+  std::string variable;  // variable graphics
   std::string format;
   std::string data;
 };
@@ -62,10 +62,11 @@ TEST(Tpcl2, SetUpFromTheSettings) {
        {{5, -2}, {6, 20}, {7, 99}, {8, -15}},
        false,
        "{D0317|}{E0299|}\r\n{AX;D0015,I0020|}\r\n{AY;D02|}\r\n{C|}"},
-      {"adjusts beyond their digits are cut", {{5, 300}, {8, INT_MIN}}, false,
+      {"adjusts beyond their digits are cut",
+       {{5, 300}, {8, INT_MIN}},
+       false,
        "{D0317|}{E0299|}\r\n{AX;D9999,I0000|}\r\n{AY;I99|}\r\n{C|}"},
-      {"on a port: back to back, never ESC-framed", {{9, 1}}, true,
-       "{D0317|}{E0299|}{AX;I0000,I0000|}{AY;I00|}{C|}"},
+      {"on a port: back to back, never ESC-framed", {{9, 1}}, true, "{D0317|}{E0299|}{AX;I0000,I0000|}{AY;I00|}{C|}"},
   };
   for (const Case& k : cases) {
     Tpcl2Job job;
@@ -112,8 +113,8 @@ TEST(Tpcl2, TextFields) {
        "{PV00;0065,0062,0070,0060,A,A00,11,B,I00000|}\r\n", "{rV00;Outline|}\r\n"},
       {"font 10 is twice as wide; sizes at least 1.6 mm", 10, 10, 8, 100, 50, 0, 0, "9.99",
        "{PV00;0125,0062,0025,0016,E,A00,00,B,I00000|}\r\n", "{rV00;9.99|}\r\n"},
-      {"braces and bar cannot be data", 0, 12, 20, 10, 20, 0, 0, "a{b|c}d",
-       "{PC00;0012,0025,1,1,A,00,B,I00000|}\r\n", "{rC00;abcd|}\r\n"},
+      {"braces and bar cannot be data", 0, 12, 20, 10, 20, 0, 0, "a{b|c}d", "{PC00;0012,0025,1,1,A,00,B,I00000|}\r\n",
+       "{rC00;abcd|}\r\n"},
   };
   for (const Case& k : cases) {
     Tpcl2Job job;
@@ -283,9 +284,21 @@ TEST(Tpcl2, IssueCuttingReversePageAndBlankLabels) {
        0,
        "{r004,002,1005D401|}\r\n{Q1|}{iN004|}\r\n{Q2|}",
        "{T11D40|}"},
-      {"more than 999 labels in parts", {}, 1500, 0, 0, 0,
-       "{r999,000,0000C210|}\r\n{iN999|}\r\n{r501,000,0000C210|}\r\n{iN501|}\r\n", "{T20C21|}"},
-      {"reversed page", {}, 1, 0, 0, 1, "{XR;0000,0000,0500,0300,B|}\r\n{r001,000,0000C210|}\r\n{iN001|}\r\n",
+      {"more than 999 labels in parts",
+       {},
+       1500,
+       0,
+       0,
+       0,
+       "{r999,000,0000C210|}\r\n{iN999|}\r\n{r501,000,0000C210|}\r\n{iN501|}\r\n",
+       "{T20C21|}"},
+      {"reversed page",
+       {},
+       1,
+       0,
+       0,
+       1,
+       "{XR;0000,0000,0500,0300,B|}\r\n{r001,000,0000C210|}\r\n{iN001|}\r\n",
        "{T20C21|}"},
   };
   for (const Case& k : cases) {

@@ -66,21 +66,36 @@ TEST(Tpcl, SetUpFromTheSettings) {
        0,
        {{0, 0, 1, 0, 1, 0}},
        "{D0320,0500,0300|}\r\n{AX;-999,+999,-99|}\r\n{AY;+99,0|}\r\n{C|}"},
-      {"on a port: back to back", {}, true, 0, {{0, 0, 1, 0, 1, 0}},
+      {"on a port: back to back",
+       {},
+       true,
+       0,
+       {{0, 0, 1, 0, 1, 0}},
        "{D0320,0500,0300|}{AX;+000,+000,+00|}{AY;+00,0|}{C|}"},
       {"ESC framing on a port: ESC … LF NUL",
        {{9, 1}},
        true,
        0,
        {{0, 0, 1, 0, 1, 0}},
-       std::string("\x1B" "D0320,0500,0300\n\0" "\x1B" "AX;+000,+000,+00\n\0" "\x1B" "AY;+00,0\n\0" "\x1B" "C\n\0",
+       std::string("\x1B"
+                   "D0320,0500,0300\n\0"
+                   "\x1B"
+                   "AX;+000,+000,+00\n\0"
+                   "\x1B"
+                   "AY;+00,0\n\0"
+                   "\x1B"
+                   "C\n\0",
                    52)},
       {"ESC framing to a file: the braces stay before the line end, no NUL",
        {{9, 1}},
        false,
        0,
        {{0, 0, 1, 0, 1, 0}},
-       "\x1B" "D0320,0500,0300|}\r\n\x1B" "AX;+000,+000,+00|}\r\n\x1B" "AY;+00,0|}\r\n\x1B" "C\n"},
+       "\x1B"
+       "D0320,0500,0300|}\r\n\x1B"
+       "AX;+000,+000,+00|}\r\n\x1B"
+       "AY;+00,0|}\r\n\x1B"
+       "C\n"},
       {"direction 1, two across: the sheet turns",
        {},
        false,
@@ -148,9 +163,8 @@ TEST(Tpcl, PrinterDrawnBarcodes) {
     std::string format;
     std::string data;
   } cases[] = {
-      {"EAN-13 with its line: module form, 20 dots to the right, no check digit sent", 6, 30, 40, 80, 0, 2, 0, 5, 1,
-       1, "590123412345", "", "{XB00;0062,0050,5,3,02,0,0100,+0000000000,005,1,00|}\r\n",
-       "{RB00;590123412345|}\r\n"},
+      {"EAN-13 with its line: module form, 20 dots to the right, no check digit sent", 6, 30, 40, 80, 0, 2, 0, 5, 1, 1,
+       "590123412345", "", "{XB00;0062,0050,5,3,02,0,0100,+0000000000,005,1,00|}\r\n", "{RB00;590123412345|}\r\n"},
       {"UPC-A with its line", 9, 10, 40, 60, 0, 2, 0, 0, 1, 1, "01234567890", "",
        "{XB00;0037,0050,K,3,02,0,0075,+0000000000,000,1,00|}\r\n", "{RB00;01234567890|}\r\n"},
       {"Code 39: bar and space widths, between stars", 15, 10, 200, 60, 2, 5, 1, 0, 0, 0, "CODE39", "",
@@ -164,14 +178,14 @@ TEST(Tpcl, PrinterDrawnBarcodes) {
        "{RB00;*ABCX*|}\r\n{RC00;ABCX|}\r\n"},
       {"Code 128 planned: subset B for letters, C for digit pairs", 18, 10, 40, 60, 0, 2, 0, 0, 0, 0, "AB1234", "",
        "{XB00;0012,0050,A,3,02,0,0075,+0000000000,000,0,00|}\r\n", "{RB00;>6AB>51234|}\r\n"},
-      {"Code 128 with a conversion beginning >>: the printer's own subsets", 18, 10, 40, 60, 0, 2, 0, 0, 0, 0,
-       "AB1234", ">>", "{XB00;0012,0050,9,3,02,0,0075,+0000000000,000,0,00|}\r\n", "{RB00;AB1234|}\r\n"},
+      {"Code 128 with a conversion beginning >>: the printer's own subsets", 18, 10, 40, 60, 0, 2, 0, 0, 0, 0, "AB1234",
+       ">>", "{XB00;0012,0050,9,3,02,0,0075,+0000000000,000,0,00|}\r\n", "{RB00;AB1234|}\r\n"},
       {"Code 128 whose value begins with >: sent as written", 18, 10, 40, 60, 0, 2, 0, 0, 0, 0, ">8AB", "",
        "{XB00;0012,0050,A,3,02,0,0075,+0000000000,000,0,00|}\r\n", "{RB00;>8AB|}\r\n"},
       {"Code 128 with the subsets of the conversion setting", 19, 10, 40, 60, 0, 2, 0, 0, 0, 0, "AB1234", "B2C4",
        "{XB00;0012,0050,A,3,02,0,0075,+0000000000,000,0,00|}\r\n", "{RB00;>6AB>51234|}\r\n"},
-      {"Interleaved 2 of 5 with check digit: 0 in front of an even length, then the check digit", 22, 10, 40, 60, 2,
-       5, 0, 0, 0, 0, "1234", "", "{XB00;0012,0050,2,1,02,02,05,05,01,0,0075,+0000000000,0,00,N|}\r\n",
+      {"Interleaved 2 of 5 with check digit: 0 in front of an even length, then the check digit", 22, 10, 40, 60, 2, 5,
+       0, 0, 0, 0, "1234", "", "{XB00;0012,0050,2,1,02,02,05,05,01,0,0075,+0000000000,0,00,N|}\r\n",
        "{RB00;012348|}\r\n"},
       {"POSTNET: guard extension, no check digit sent", 24, 10, 40, 60, 0, 2, 0, 6, 0, 0, "123456789", "",
        "{XB00;0012,0050,U,3,02,0,0075,+0000000000,006,0,00|}\r\n", "{RB00;123456789|}\r\n"},
@@ -409,11 +423,23 @@ TEST(Tpcl, IssueReversePageAndBlankLabels) {
        false,
        "{XS;I,0010,0051D9000|}\r\n",
        "{T11D90|}"},
-      {"settings beyond their lists take the last entry", {{0, 7}, {1, 9}, {3, 5}, {4, 5000}}, 0, false,
-       "{XS;I,0010,9991C9100|}\r\n", "{T11C91|}"},
-      {"reversed page: the whole sheet reversed before the issue", {}, 1, false,
-       "{XR;0000,0000,0500,0300,B|}\r\n{XS;I,0010,0002C3200|}\r\n", "{T20C32|}"},
-      {"ESC framing on a port", {{9, 1}}, 0, true, std::string("\x1BXS;I,0010,0002C3200\n\0", 22),
+      {"settings beyond their lists take the last entry",
+       {{0, 7}, {1, 9}, {3, 5}, {4, 5000}},
+       0,
+       false,
+       "{XS;I,0010,9991C9100|}\r\n",
+       "{T11C91|}"},
+      {"reversed page: the whole sheet reversed before the issue",
+       {},
+       1,
+       false,
+       "{XR;0000,0000,0500,0300,B|}\r\n{XS;I,0010,0002C3200|}\r\n",
+       "{T20C32|}"},
+      {"ESC framing on a port",
+       {{9, 1}},
+       0,
+       true,
+       std::string("\x1BXS;I,0010,0002C3200\n\0", 22),
        std::string("\x1BT20C32\n\0", 9)},
   };
   for (const Case& k : cases) {
@@ -472,9 +498,15 @@ TEST(Tpcl, FieldDataCannotEndItsCommand) {
     const char* value;
     std::string data;
   } cases[] = {
-      {"braces: { | } and control bytes dropped", 0, "a{b|c}d\x01" "e\n", "{RC00;abcde|}\r\n"},
-      {"ESC framing: braces and bar are data, control bytes dropped", 1, "a{b|c}d\x1B" "e",
-       "\x1B" "RC00;a{b|c}de|}\r\n"},
+      {"braces: { | } and control bytes dropped", 0,
+       "a{b|c}d\x01"
+       "e\n",
+       "{RC00;abcde|}\r\n"},
+      {"ESC framing: braces and bar are data, control bytes dropped", 1,
+       "a{b|c}d\x1B"
+       "e",
+       "\x1B"
+       "RC00;a{b|c}de|}\r\n"},
       {"a Big5 character whose second byte is | stays whole", 0, "\xA4\x7C}", "{RC00;\xA4\x7C|}\r\n"},
   };
   for (const Case& k : cases) {

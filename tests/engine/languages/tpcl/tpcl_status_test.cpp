@@ -39,12 +39,22 @@ TEST(TpclStatus, DecodesTheCodeAtPlacesTwoAndThree) {
     bool ready;
     std::string message;
   } cases[] = {
-      {"\x01\x02" "00\x03\x04\n", true, ""},
-      {"\x01\x02" "02\x03\x04\n", true, ""},
-      {"\x01\x02" "11\x03\x04\n", false, "Please Check Error Code : 11"},
-      {"\x01\x02" "06", false, "Please Check Error Code : 06"},
+      {"\x01\x02"
+       "00\x03\x04\n",
+       true, ""},
+      {"\x01\x02"
+       "02\x03\x04\n",
+       true, ""},
+      {"\x01\x02"
+       "11\x03\x04\n",
+       false, "Please Check Error Code : 11"},
+      {"\x01\x02"
+       "06",
+       false, "Please Check Error Code : 06"},
       {"", false, "Please Check Error Code : <NULL>"},
-      {"\x01\x02" "0", false, "Please Check Error Code : <NULL>"},
+      {"\x01\x02"
+       "0",
+       false, "Please Check Error Code : <NULL>"},
   };
   for (const Case& k : cases) {
     PrinterStatus status = decode_tpcl_status(k.reply);
@@ -56,7 +66,11 @@ TEST(TpclStatus, DecodesTheCodeAtPlacesTwoAndThree) {
 TEST(TpclStatus, QueryReadsUpToTheLineFeed) {
   test::TpclJob job;
   job.to_port();
-  AnsweringPort port("\x01\x02" "13\x03\x04\n" "\x01\x02" "00\x03\x04\n");
+  AnsweringPort port(
+      "\x01\x02"
+      "13\x03\x04\n"
+      "\x01\x02"
+      "00\x03\x04\n");
   job.sink = &port;
   auto c = job.context();
   TpclGenerator tpcl;
@@ -71,7 +85,9 @@ TEST(TpclStatus, QueryWithEscFraming) {
   test::TpclJob job;
   job.to_port();
   job.label->header.settings[9] = 1;
-  AnsweringPort port("\x01\x02" "02\x03\x04\n");
+  AnsweringPort port(
+      "\x01\x02"
+      "02\x03\x04\n");
   job.sink = &port;
   auto c = job.context();
   EXPECT_TRUE(TpclGenerator().query_status(c).ready);
