@@ -1,24 +1,9 @@
 #include "languages/easyplug/easyplug_field_data.h"
 
-#include "text/text_util.h"
+#include "languages/common/field_data.h"
 
 namespace lbl {
 
-std::string easyplug_field_data(std::string_view value) {
-  std::string out;
-  out.reserve(value.size());
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(value[i]);
-    if (is_lead_byte(value[i])) {
-      if (i + 1 >= value.size() || static_cast<unsigned char>(value[i + 1]) < 0x40) break;
-      out += value[i];
-      out += value[++i];
-      continue;
-    }
-    if (byte < 0x20 || byte == '#') break;
-    out += value[i];
-  }
-  return out;
-}
+std::string easyplug_field_data(std::string_view value) { return field_data_before(value, '#'); }
 
 }  // namespace lbl
