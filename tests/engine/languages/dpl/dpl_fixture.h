@@ -13,6 +13,7 @@
 #include "languages/common/job_geometry.h"
 #include "languages/dpl/dpl_generator.h"
 #include "tests/engine/label_builders.h"
+#include "tests/engine/languages/common/shipped_config.h"
 #include "text/text_util.h"
 
 namespace lbl::test {
@@ -20,23 +21,6 @@ namespace lbl::test {
 // Printer type numbers of the shipped configuration.
 constexpr int kDpl203 = 6;
 constexpr int kDpl300 = 7;
-
-inline ConfigSource dpl_config_source() {
-  Result<ConfigSource> source = read_config_source(std::string(SOURCE_DIR) + "/config");
-  if (!source) ADD_FAILURE() << source.failure().reason;
-  return source ? *source : ConfigSource{};
-}
-
-inline KeyedRecordFile dpl_compile(const ConfigSource& source) {
-  Result<std::string> bytes = compile_config(source);
-  if (!bytes) ADD_FAILURE() << bytes.failure().reason;
-  return KeyedRecordFile::from_bytes(bytes ? *bytes : std::string());
-}
-
-inline const KeyedRecordFile& dpl_shipped_config() {
-  static const KeyedRecordFile config = dpl_compile(dpl_config_source());
-  return config;
-}
 
 // The values of one key of a printer type's section in a source, to change
 // a copy of the shipped configuration.
@@ -49,7 +33,7 @@ inline std::vector<std::string>* dpl_key(ConfigSource& source, int printer_type,
 // A 50 x 30 mm label (399 x 239 dots at 203 dpi) printed to a file.
 struct DplJob {
   explicit DplJob(int printer_type = kDpl203, const KeyedRecordFile* cfg = nullptr)
-      : config(cfg ? *cfg : dpl_shipped_config()) {
+      : config(cfg ? *cfg : shipped_config()) {
     reset_to_new_label(label->header, label->layout);
     label->header.printer_type = printer_type;
     label->header.width = 50.0f;

@@ -96,10 +96,10 @@ TEST(DplGraphics, ModuleIsClearedBeforeTheFirstGraphicDrawn) {
 TEST(DplGraphics, BothWalksDecideByTheSameBarcodeCode) {
   // A printer type whose code for type 17 exists only with the readable line:
   // without it the barcode is a picture in the download and in the format.
-  ConfigSource source = test::dpl_config_source();
+  ConfigSource source = test::shipped_config_source();
   (*test::dpl_key(source, test::kDpl203, "BarC"))[14] = "Q";
   (*test::dpl_key(source, test::kDpl203, "BarD"))[14] = "-";
-  const KeyedRecordFile config = test::dpl_compile(source);
+  const KeyedRecordFile config = test::compile(source);
   DplJob job(test::kDpl203, &config);
   test::DplFakeRenderer fake;
   job.render = fake.renderer();

@@ -9,7 +9,7 @@
 #include "languages/common/job_geometry.h"
 #include "languages/easyplug/easyplug_generator.h"
 #include "tests/engine/label_builders.h"
-#include "tests/engine/languages/zpl/zpl_fixture.h"
+#include "tests/engine/languages/common/shipped_config.h"
 
 namespace lbl::test {
 

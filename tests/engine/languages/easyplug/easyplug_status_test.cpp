@@ -9,6 +9,7 @@
 #include "languages/easyplug/easyplug_status.h"
 #include "languages/language_registry.h"
 #include "tests/engine/languages/easyplug/easyplug_fixture.h"
+#include "tests/engine/languages/zpl/zpl_fixture.h"  // a language that ends without a stop text
 
 namespace lbl {
 namespace {

@@ -11,7 +11,7 @@
 #include "languages/common/job_geometry.h"
 #include "languages/ipl/ipl_generator.h"
 #include "tests/engine/label_builders.h"
-#include "tests/engine/languages/zpl/zpl_fixture.h"
+#include "tests/engine/languages/common/shipped_config.h"
 
 namespace lbl::test {
 

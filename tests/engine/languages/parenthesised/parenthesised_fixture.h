@@ -1,7 +1,6 @@
 #pragma once
 // The parenthesised-language printer type as shipped (type 19, 203 dpi), a
-// job over a buffer for it, and a stand-in renderer whose bitmaps the tests
-// can write out by hand.
+// job over a buffer for it.
 
 #include <memory>
 #include <vector>
@@ -11,39 +10,12 @@
 #include "languages/common/job_geometry.h"
 #include "languages/parenthesised/parenthesised_generator.h"
 #include "tests/engine/label_builders.h"
+#include "tests/engine/languages/common/shipped_config.h"
+#include "tests/engine/languages/common/stub_renderer.h"
 
 namespace lbl::test::paren {
 
 constexpr int kParen203 = 19;
-
-inline const KeyedRecordFile& shipped_config() {
-  static const KeyedRecordFile config = [] {
-    Result<ConfigSource> source = read_config_source(std::string(SOURCE_DIR) + "/config");
-    if (!source) ADD_FAILURE() << source.failure().reason;
-    Result<std::string> bytes = compile_config(source ? *source : ConfigSource{});
-    if (!bytes) ADD_FAILURE() << bytes.failure().reason;
-    return KeyedRecordFile::from_bytes(bytes ? *bytes : std::string());
-  }();
-  return config;
-}
-
-// Every bitmap is `width` dots wide and 2 rows high: row 0 all 0xA5 bytes,
-// row 1 all 0x3C bytes (padding bits included). The objects it was asked
-// for are kept.
-struct StubRenderer {
-  int width = 16;
-  std::shared_ptr<std::vector<LabelObject>> asked = std::make_shared<std::vector<LabelObject>>();
-
-  ObjectRenderer renderer() const {
-    return [width = width, asked = asked](const LabelObject& object) -> std::optional<Bitmap> {
-      asked->push_back(object);
-      Bitmap b(width, 2);
-      for (int i = 0; i < b.stride; ++i) b.bytes[static_cast<std::size_t>(i)] = 0xA5;
-      for (int i = 0; i < b.stride; ++i) b.bytes[static_cast<std::size_t>(b.stride + i)] = 0x3C;
-      return b;
-    };
-  }
-};
 
 // A 50 x 30 mm label (399 x 239 dots) printed to a file.
 struct ParenJob {

@@ -17,7 +17,7 @@ namespace {
 
 using test::add;
 using test::paren::ParenJob;
-using test::paren::StubRenderer;
+using test::StubRenderer;
 
 std::string format_and_data(ParenJob& job) {
   auto c = job.context();

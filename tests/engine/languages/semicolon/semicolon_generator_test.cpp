@@ -21,7 +21,7 @@ using test::add;
 using test::semicolon::kSemicolon400;
 using test::semicolon::kSemicolonCode8;
 using test::semicolon::SemicolonJobFixture;
-using test::semicolon::StubRenderer;
+using test::StubRenderer;
 
 // The set-up of a 50 x 30 mm label at 203 dpi, quantity 1, settings 0.
 const std::string kSetUp =

@@ -9,6 +9,7 @@
 #include "languages/common/generator.h"
 #include "languages/common/job_geometry.h"
 #include "tests/engine/label_builders.h"
+#include "tests/engine/languages/common/shipped_config.h"
 
 namespace lbl::test {
 
@@ -17,17 +18,6 @@ constexpr int kTpcl203 = 13;
 constexpr int kTpcl300 = 14;
 constexpr int kTpcl600 = 15;
 constexpr int kTpcl2_203 = 16;
-
-inline const KeyedRecordFile& tpcl_shipped_config() {
-  static const KeyedRecordFile config = [] {
-    Result<ConfigSource> source = read_config_source(std::string(SOURCE_DIR) + "/config");
-    if (!source) ADD_FAILURE() << source.failure().reason;
-    Result<std::string> bytes = compile_config(source ? *source : ConfigSource{});
-    if (!bytes) ADD_FAILURE() << bytes.failure().reason;
-    return KeyedRecordFile::from_bytes(bytes ? *bytes : std::string());
-  }();
-  return config;
-}
 
 // Everything a TPCL generator needs: a 50 x 30 mm label (399 x 239 dots at
 // 203 dpi, 8 dots are 1.0 mm) with a 2 mm gap, printed to a file, so that
@@ -59,9 +49,9 @@ struct TpclJob {
   }
 
   GeneratorContext context() {
-    geometry = set_up_job(tpcl_shipped_config(), label->header, label->layout, program_directory);
+    geometry = set_up_job(shipped_config(), label->header, label->layout, program_directory);
     geometry.line_end = line_end;
-    return GeneratorContext{tpcl_shipped_config(), *label, geometry, sink ? *sink : out, render, print_mode, dialect};
+    return GeneratorContext{shipped_config(), *label, geometry, sink ? *sink : out, render, print_mode, dialect};
   }
 };
 

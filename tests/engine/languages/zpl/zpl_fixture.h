@@ -9,6 +9,7 @@
 #include "languages/common/job_geometry.h"
 #include "languages/zpl/zpl_generator.h"
 #include "tests/engine/label_builders.h"
+#include "tests/engine/languages/common/shipped_config.h"
 
 namespace lbl::test {
 
@@ -16,23 +17,6 @@ namespace lbl::test {
 constexpr int kZpl203 = 2;
 constexpr int kZpl300 = 3;
 constexpr int kZpl600 = 4;
-
-inline ConfigSource shipped_config_source() {
-  Result<ConfigSource> source = read_config_source(std::string(SOURCE_DIR) + "/config");
-  if (!source) ADD_FAILURE() << source.failure().reason;
-  return source ? *source : ConfigSource{};
-}
-
-inline KeyedRecordFile compile(const ConfigSource& source) {
-  Result<std::string> bytes = compile_config(source);
-  if (!bytes) ADD_FAILURE() << bytes.failure().reason;
-  return KeyedRecordFile::from_bytes(bytes ? *bytes : std::string());
-}
-
-inline const KeyedRecordFile& shipped_config() {
-  static const KeyedRecordFile config = compile(shipped_config_source());
-  return config;
-}
 
 // Everything the ZPL generator needs: a 50 x 30 mm label (399 x 239 dots at
 // 203 dpi) printed to a file, so that every command ends in CR LF.
