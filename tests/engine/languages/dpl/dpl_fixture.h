@@ -13,7 +13,7 @@
 #include "languages/common/job_geometry.h"
 #include "languages/dpl/dpl_generator.h"
 #include "tests/engine/label_builders.h"
-#include "tests/engine/languages/common/shipped_config.h"
+#include "tests/engine/languages/common/language_job.h"
 #include "text/text_util.h"
 
 namespace lbl::test {
@@ -31,31 +31,8 @@ inline std::vector<std::string>* dpl_key(ConfigSource& source, int printer_type,
 }
 
 // A 50 x 30 mm label (399 x 239 dots at 203 dpi) printed to a file.
-struct DplJob {
-  explicit DplJob(int printer_type = kDpl203, const KeyedRecordFile* cfg = nullptr)
-      : config(cfg ? *cfg : shipped_config()) {
-    reset_to_new_label(label->header, label->layout);
-    label->header.printer_type = printer_type;
-    label->header.width = 50.0f;
-    label->header.height = 30.0f;
-    label->header.gap = 2.0f;
-    label->header.port = kPortFile;
-  }
-
-  const KeyedRecordFile& config;
-  std::unique_ptr<Label> label = std::make_unique<Label>();
-  JobGeometry geometry;
-  BufferSink out;
-  ObjectRenderer render;
-  int print_mode = 0;
-  std::string line_end = "\r\n";
-  std::filesystem::path program_directory = std::filesystem::temp_directory_path();
-
-  GeneratorContext context() {
-    geometry = set_up_job(config, label->header, label->layout, program_directory);
-    geometry.line_end = line_end;
-    return GeneratorContext{config, *label, geometry, out, render, print_mode};
-  }
+struct DplJob : LanguageJob {
+  explicit DplJob(int printer_type = kDpl203, const KeyedRecordFile* cfg = nullptr) : LanguageJob(printer_type, cfg) {}
 };
 
 // Renders every object as a 16 x 2 bitmap (rows F0 00 and 0F FF), except the value it

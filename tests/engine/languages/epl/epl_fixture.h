@@ -9,7 +9,7 @@
 #include "languages/common/job_geometry.h"
 #include "languages/epl/epl_generator.h"
 #include "tests/engine/label_builders.h"
-#include "tests/engine/languages/common/shipped_config.h"
+#include "tests/engine/languages/common/language_job.h"
 
 namespace lbl::test {
 
@@ -25,30 +25,8 @@ inline Bitmap bitmap_of(int width, std::initializer_list<std::initializer_list<s
   return b;
 }
 
-struct EplJob {
-  EplJob() {
-    reset_to_new_label(label->header, label->layout);
-    label->header.printer_type = kEpl203;
-    label->header.width = 50.0f;
-    label->header.height = 30.0f;
-    label->header.gap = 2.0f;
-    label->header.port = kPortFile;
-  }
-
-  const KeyedRecordFile& config = shipped_config();
-  std::unique_ptr<Label> label = std::make_unique<Label>();
-  JobGeometry geometry;
-  BufferSink out;
-  ObjectRenderer render;
-  int print_mode = 0;
-  std::string line_end = "\r\n";
-  std::filesystem::path program_directory = std::filesystem::temp_directory_path();
-
-  GeneratorContext context() {
-    geometry = set_up_job(config, label->header, label->layout, program_directory);
-    geometry.line_end = line_end;
-    return GeneratorContext{config, *label, geometry, out, render, print_mode};
-  }
+struct EplJob : LanguageJob {
+  EplJob() : LanguageJob(kEpl203) {}
 };
 
 }  // namespace lbl::test

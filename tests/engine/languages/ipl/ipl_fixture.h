@@ -11,7 +11,7 @@
 #include "languages/common/job_geometry.h"
 #include "languages/ipl/ipl_generator.h"
 #include "tests/engine/label_builders.h"
-#include "tests/engine/languages/common/shipped_config.h"
+#include "tests/engine/languages/common/language_job.h"
 
 namespace lbl::test {
 
@@ -50,30 +50,8 @@ inline std::string ipl_bytes(std::string_view text, std::string_view line_end = 
 
 // Everything the IPL generator needs: a 50 x 30 mm label (399 x 239 dots at
 // 203 dpi) printed to a file, so that every command ends in CR LF.
-struct IplJob {
-  explicit IplJob(int printer_type = kIpl203) : config(shipped_config()) {
-    reset_to_new_label(label->header, label->layout);
-    label->header.printer_type = printer_type;
-    label->header.width = 50.0f;
-    label->header.height = 30.0f;
-    label->header.gap = 2.0f;
-    label->header.port = kPortFile;
-  }
-
-  const KeyedRecordFile& config;
-  std::unique_ptr<Label> label = std::make_unique<Label>();
-  JobGeometry geometry;
-  BufferSink out;
-  ObjectRenderer render;
-  int print_mode = 0;
-  std::string line_end = "\r\n";
-  std::filesystem::path program_directory = std::filesystem::temp_directory_path();
-
-  GeneratorContext context() {
-    geometry = set_up_job(config, label->header, label->layout, program_directory);
-    geometry.line_end = line_end;
-    return GeneratorContext{config, *label, geometry, out, render, print_mode};
-  }
+struct IplJob : LanguageJob {
+  explicit IplJob(int printer_type = kIpl203) : LanguageJob(printer_type) {}
 };
 
 }  // namespace lbl::test

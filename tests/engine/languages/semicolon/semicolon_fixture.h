@@ -10,7 +10,7 @@
 #include "languages/common/job_geometry.h"
 #include "languages/semicolon/semicolon_generator.h"
 #include "tests/engine/label_builders.h"
-#include "tests/engine/languages/common/shipped_config.h"
+#include "tests/engine/languages/common/language_job.h"
 #include "tests/engine/languages/common/stub_renderer.h"
 
 namespace lbl::test::semicolon {
@@ -20,30 +20,8 @@ constexpr int kSemicolon400 = 21;
 constexpr int kSemicolonCode8 = 22;
 
 // A 50 x 30 mm label (399 x 239 dots at 203 dpi) printed to a file.
-struct SemicolonJobFixture {
-  explicit SemicolonJobFixture(int printer_type = kSemicolon203) {
-    reset_to_new_label(label->header, label->layout);
-    label->header.printer_type = printer_type;
-    label->header.width = 50.0f;
-    label->header.height = 30.0f;
-    label->header.gap = 2.0f;
-    label->header.port = kPortFile;
-  }
-
-  const KeyedRecordFile& config = shipped_config();
-  std::unique_ptr<Label> label = std::make_unique<Label>();
-  JobGeometry geometry;
-  BufferSink out;
-  OutputSink* sink = nullptr;  // another sink instead of out
-  ObjectRenderer render;
-  int print_mode = 0;
-  std::string line_end = "\r\n";
-
-  GeneratorContext context() {
-    geometry = set_up_job(config, label->header, label->layout, std::filesystem::temp_directory_path());
-    geometry.line_end = line_end;
-    return GeneratorContext{config, *label, geometry, sink ? *sink : out, render, print_mode};
-  }
+struct SemicolonJobFixture : LanguageJob {
+  explicit SemicolonJobFixture(int printer_type = kSemicolon203) : LanguageJob(printer_type) {}
 };
 
 }  // namespace lbl::test::semicolon

@@ -9,7 +9,7 @@
 #include "languages/common/generator.h"
 #include "languages/common/job_geometry.h"
 #include "tests/engine/label_builders.h"
-#include "tests/engine/languages/common/shipped_config.h"
+#include "tests/engine/languages/common/language_job.h"
 
 namespace lbl::test {
 
@@ -22,36 +22,13 @@ constexpr int kTpcl2_203 = 16;
 // Everything a TPCL generator needs: a 50 x 30 mm label (399 x 239 dots at
 // 203 dpi, 8 dots are 1.0 mm) with a 2 mm gap, printed to a file, so that
 // every command that takes one ends in CR LF.
-struct TpclJob {
-  explicit TpclJob(int printer_type = kTpcl203) {
-    reset_to_new_label(label->header, label->layout);
-    label->header.printer_type = printer_type;
-    label->header.width = 50.0f;
-    label->header.height = 30.0f;
-    label->header.gap = 2.0f;
-    label->header.port = kPortFile;
-  }
-
-  std::unique_ptr<Label> label = std::make_unique<Label>();
-  JobGeometry geometry;
-  BufferSink out;
-  OutputSink* sink = nullptr;  // another sink instead of out
-  ObjectRenderer render;
-  int print_mode = 0;
-  LanguageDialect dialect;
-  std::string line_end = "\r\n";
-  std::filesystem::path program_directory = std::filesystem::temp_directory_path();
+struct TpclJob : LanguageJob {
+  explicit TpclJob(int printer_type = kTpcl203) : LanguageJob(printer_type) {}
 
   // On a port: no line ends.
   void to_port(int port = kPortCom1) {
     label->header.port = port;
     line_end.clear();
-  }
-
-  GeneratorContext context() {
-    geometry = set_up_job(shipped_config(), label->header, label->layout, program_directory);
-    geometry.line_end = line_end;
-    return GeneratorContext{shipped_config(), *label, geometry, sink ? *sink : out, render, print_mode, dialect};
   }
 };
 
