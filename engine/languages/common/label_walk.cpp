@@ -1,5 +1,6 @@
 #include "languages/common/label_walk.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "values/field_values.h"
@@ -8,7 +9,9 @@
 
 namespace lbl {
 
-void walk_sheet(GeneratorContext& context, const std::function<void(WalkedObject&)>& emit) {
+namespace {
+
+void walk(GeneratorContext& context, const std::function<void(WalkedObject&)>& emit, bool turn_and_place) {
   const Label& label = context.label;
   const JobGeometry& geometry = context.geometry;
   const int across = sheet_across(label.layout);
@@ -38,16 +41,30 @@ void walk_sheet(GeneratorContext& context, const std::function<void(WalkedObject
           object.serial_on = work[static_cast<std::size_t>(object.link)].serial_on;
           object.serial_step = work[static_cast<std::size_t>(object.link)].serial_step;
         }
-        object.rotation = map_rotation(direction, object.rotation);
-        turn_object(object, direction, geometry.pitch_across);
-        object.x += (label.layout[SheetLayout::kAcrossGap] + geometry.pitch_across) * column;
-        object.y += (label.layout[SheetLayout::kDownGap] + geometry.pitch_down) * row;
-        int step = (context.print_mode == 1 && object.serial_on) ? per_pass * object.serial_step : 0;
+        if (turn_and_place) {
+          object.rotation = map_rotation(direction, object.rotation);
+          turn_object(object, direction, geometry.pitch_across);
+          object.x += (label.layout[SheetLayout::kAcrossGap] + geometry.pitch_across) * column;
+          object.y += (label.layout[SheetLayout::kDownGap] + geometry.pitch_down) * row;
+        }
+        const long long wide_step =
+            (context.print_mode == 1 && object.serial_on) ? static_cast<long long>(per_pass) * object.serial_step : 0;
+        const int step = static_cast<int>(std::clamp<long long>(wide_step, -1'000'000'000, 1'000'000'000));
         WalkedObject walked{object, label.objects[i], state, value, i, column, row, step};
         emit(walked);
       }
     }
   }
+}
+
+}  // namespace
+
+void walk_sheet(GeneratorContext& context, const std::function<void(WalkedObject&)>& emit) {
+  walk(context, emit, true);
+}
+
+void walk_sheet_unturned(GeneratorContext& context, const std::function<void(WalkedObject&)>& emit) {
+  walk(context, emit, false);
 }
 
 }  // namespace lbl

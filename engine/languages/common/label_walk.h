@@ -26,4 +26,9 @@ struct WalkedObject {
 // applied, the position offset added.
 void walk_sheet(GeneratorContext& context, const std::function<void(WalkedObject&)>& emit);
 
+// The same walk with nothing turned or moved: each object at its place on its
+// own label, for languages whose commands turn and place every object
+// themselves.
+void walk_sheet_unturned(GeneratorContext& context, const std::function<void(WalkedObject&)>& emit);
+
 }  // namespace lbl

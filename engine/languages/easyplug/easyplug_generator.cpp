@@ -6,6 +6,7 @@
 
 #include "languages/common/command_format.h"
 #include "languages/common/conversions.h"
+#include "languages/common/label_walk.h"
 #include "languages/easyplug/easyplug_field_data.h"
 #include "languages/easyplug/easyplug_graphics.h"
 #include "languages/easyplug/easyplug_settings.h"
@@ -93,33 +94,10 @@ int magnification(int size, int cell) { return std::max(1, cell > 0 ? size / cel
 // kind of command turns its object for the direction itself.
 template <typename Emit>
 void walk_positions(GeneratorContext& context, Emit&& emit) {
-  const Label& label = context.label;
-  const int across = sheet_across(label.layout);
-  const int down = sheet_down(label.layout);
-  const int per_pass = positions_per_pass(label.layout);
-  std::vector<LabelObject>& work = context.walk_objects;
-  if (work.size() < static_cast<std::size_t>(label.count) + 1) work.resize(static_cast<std::size_t>(label.count) + 1);
-  std::string& value = context.walk_value;
-  for (int row = 0; row < down; ++row) {
-    for (int column = 0; column < across; ++column) {
-      position_values(label, column, row, work.data());
-      for (int i = 0; i < label.count; ++i) {
-        LabelObject& object = work[static_cast<std::size_t>(i)];
-        object.graphic_number = context.object_state[static_cast<std::size_t>(i)].graphic_number;
-        prepare_value(object, value);
-        set_value(object, value);
-        if (object.is(DataKind::Reference) || !inside_label(object, context.geometry)) continue;
-        bound_geometry(object);
-        if (context.print_mode == 1 && object.link >= 0 && object.link < label.count && object.link != kNoLink) {
-          object.serial_on = work[static_cast<std::size_t>(object.link)].serial_on;
-          object.serial_step = work[static_cast<std::size_t>(object.link)].serial_step;
-        }
-        const long long step =
-            context.print_mode == 1 && object.serial_on ? static_cast<long long>(per_pass) * object.serial_step : 0;
-        emit(object, value, column, row, static_cast<int>(std::clamp<long long>(step, -1'000'000'000, 1'000'000'000)));
-      }
-    }
-  }
+  walk_sheet_unturned(context, [&](WalkedObject& walked) {
+    bound_geometry(walked.object);
+    emit(walked.object, walked.value, walked.column, walked.row, walked.counter_step);
+  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "languages/common/command_format.h"
+#include "languages/common/label_walk.h"
 #include "languages/ipl/ipl_field_data.h"
 #include "languages/ipl/ipl_graphics.h"
 #include "languages/ipl/ipl_settings.h"
@@ -119,26 +120,10 @@ IplSheet sheet_of(const GeneratorContext& context) {
 // nothing is turned here: the IPL transform does that.
 template <typename Emit>
 void walk_positions(GeneratorContext& context, Emit&& emit) {
-  const Label& label = context.label;
-  const int across = sheet_across(label.layout);
-  const int down = sheet_down(label.layout);
-  std::vector<LabelObject>& work = context.walk_objects;
-  if (work.size() < static_cast<std::size_t>(label.count) + 1) work.resize(static_cast<std::size_t>(label.count) + 1);
-  std::string& value = context.walk_value;
-  for (int row = 0; row < down; ++row) {
-    for (int column = 0; column < across; ++column) {
-      position_values(label, column, row, work.data());
-      for (int i = 0; i < label.count; ++i) {
-        LabelObject& object = work[static_cast<std::size_t>(i)];
-        object.graphic_number = context.object_state[static_cast<std::size_t>(i)].graphic_number;
-        prepare_value(object, value);
-        set_value(object, value);
-        if (object.is(DataKind::Reference) || !inside_label(object, context.geometry)) continue;
-        bound_geometry(object);
-        emit(object, value, column, row);
-      }
-    }
-  }
+  walk_sheet_unturned(context, [&](WalkedObject& walked) {
+    bound_geometry(walked.object);
+    emit(walked.object, walked.value, walked.column, walked.row);
+  });
 }
 
 }  // namespace
