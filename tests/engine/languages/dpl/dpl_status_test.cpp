@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "languages/dpl/dpl_generator.h"
+#include "tests/engine/languages/common/scripted_printer.h"
 #include "tests/engine/languages/dpl/dpl_fixture.h"
 
 namespace lbl {
@@ -34,32 +35,10 @@ TEST(DplStatus, Answers) {
   }
 }
 
-// A serial port whose printer answers each request with the next reply.
-class ScriptedPort : public BufferSink {
- public:
-  std::deque<std::string> replies;
-  std::string pending;
-  bool write_text(std::string_view text) override {
-    BufferSink::write_text(text);
-    if (text == kDplStatusRequest && !replies.empty()) {
-      pending += replies.front();
-      replies.pop_front();
-    }
-    return true;
-  }
-  int read_byte() override {
-    if (pending.empty()) return -1;
-    int b = static_cast<unsigned char>(pending[0]);
-    pending.erase(0, 1);
-    return b;
-  }
-  bool wait_for_input(int) override { return !pending.empty(); }
-};
-
 TEST(DplStatus, QueryOnThePort) {
-  ScriptedPort port;
-  port.pending = "\x04";  // left from an earlier answer: dropped
-  port.replies = {std::string("\x20\x00", 2), std::string(1, '\0')};
+  test::ScriptedPrinter port(kDplStatusRequest);
+  port.waiting = "\x04";  // left from an earlier answer: dropped
+  port.answers = {std::string("\x20\x00", 2), std::string(1, '\0')};
   PrinterStatus paused = query_dpl_status(port);
   EXPECT_FALSE(paused.ready);
   EXPECT_EQ(paused.message, "On Pause! Please Check...");
@@ -74,8 +53,8 @@ TEST(DplStatus, QueryOnThePort) {
 
 TEST(DplStatus, GeneratorAsksThePort) {
   test::DplJob job;
-  ScriptedPort port;
-  port.replies = {std::string(1, '\0')};
+  test::ScriptedPrinter port(kDplStatusRequest);
+  port.answers = {std::string(1, '\0')};
   auto c = job.context();
   GeneratorContext on_port{c.config, c.label, c.geometry, port, c.render, c.print_mode};
   EXPECT_TRUE(DplGenerator().query_status(on_port).ready);

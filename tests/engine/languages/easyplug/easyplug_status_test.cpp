@@ -8,6 +8,7 @@
 #include "job/job_runner.h"
 #include "languages/easyplug/easyplug_status.h"
 #include "languages/language_registry.h"
+#include "tests/engine/languages/common/scripted_printer.h"
 #include "tests/engine/languages/easyplug/easyplug_fixture.h"
 #include "tests/engine/languages/zpl/zpl_fixture.h"  // a language that ends without a stop text
 
@@ -16,27 +17,6 @@ namespace {
 
 using test::add;
 using test::EasyPlugJob;
-
-// A serial Easy Plug printer: each "#!X0" queues its next answer.
-class ScriptedEasyPlugPrinter : public BufferSink {
- public:
-  std::deque<std::string> answers;
-  std::string waiting;
-
-  bool write_text(std::string_view text) override {
-    if (text == "#!X0" && !answers.empty()) {
-      waiting += answers.front();
-      answers.pop_front();
-    }
-    return BufferSink::write_text(text);
-  }
-  int read_byte() override {
-    if (waiting.empty()) return -1;
-    int b = static_cast<unsigned char>(waiting[0]);
-    waiting.erase(0, 1);
-    return b;
-  }
-};
 
 TEST(EasyPlugStatus, ErrorCodeOfTheAnswer) {
   struct Case {
@@ -60,7 +40,7 @@ TEST(EasyPlugStatus, ErrorCodeOfTheAnswer) {
 
 TEST(EasyPlugStatus, TheRequestReadsWhatHasArrivedWithoutWaiting) {
   EasyPlugJob job;
-  ScriptedEasyPlugPrinter printer;
+  test::ScriptedPrinter printer("#!X0");
   printer.waiting = "E12" + std::string(100, 'x');  // kept to 40 bytes, the rest dropped
   auto geometry = set_up_job(job.config, job.label->header, job.label->layout, job.program_directory);
   GeneratorContext c{job.config, *job.label, geometry, printer, nullptr, 0};
@@ -78,7 +58,7 @@ class Messages : public JobObserver {
 
 struct RunnerJob {
   EasyPlugJob job;
-  ScriptedEasyPlugPrinter printer;
+  test::ScriptedPrinter printer{"#!X0"};
   Messages messages;
   std::vector<int> waits;
 

@@ -11,6 +11,7 @@
 #include "languages/ipl/ipl_status.h"
 #include "languages/language_registry.h"
 #include "output/output_channel.h"
+#include "tests/engine/languages/common/scripted_printer.h"
 #include "tests/engine/languages/ipl/ipl_fixture.h"
 #include "tests/engine/output/channel_test_support.h"
 #include "tests/support/simulated_serial_printer.h"
@@ -24,28 +25,6 @@ using test::ipl_bytes;
 using test::IplJob;
 
 const std::string kRequest = "\x02\x05\x03";
-
-// A serial IPL printer: each request it receives queues its next answer.
-class ScriptedIplPrinter : public BufferSink {
- public:
-  std::deque<std::string> answers;
-  std::string waiting;  // bytes that have arrived and not been read
-
-  bool write_text(std::string_view text) override {
-    if (text == kRequest && !answers.empty()) {
-      waiting += answers.front();
-      answers.pop_front();
-    }
-    return BufferSink::write_text(text);
-  }
-  int read_byte() override {
-    if (waiting.empty()) return -1;
-    int b = static_cast<unsigned char>(waiting[0]);
-    waiting.erase(0, 1);
-    return b;
-  }
-  int bytes_waiting() override { return static_cast<int>(waiting.size()); }
-};
 
 TEST(IplStatus, AnswerBytes) {
   struct Case {
@@ -84,7 +63,7 @@ TEST(IplStatus, QueryThroughTheGenerator) {
   };
   for (const Case& k : cases) {
     IplJob job;
-    ScriptedIplPrinter printer;
+    test::ScriptedPrinter printer(kRequest);
     printer.waiting = k.stale;
     printer.answers.push_back(k.answer);
     job.line_end = "";
@@ -134,7 +113,7 @@ TEST(IplStatus, TheRunnerWaitsUntilThePrinterIsReady) {
   job.label->header.direction = 1;
   job.label->header.blank_label = 1;
   add(*job.label, 0, 10, 10, "").font = 0;
-  ScriptedIplPrinter printer;
+  test::ScriptedPrinter printer(kRequest);
   printer.answers = {"\x1D", "\x1D", std::string(1, '\0'), std::string(1, '\0')};
   Messages messages;
   std::vector<int> waits;

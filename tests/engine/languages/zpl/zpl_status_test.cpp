@@ -11,6 +11,7 @@
 #include "languages/language_registry.h"
 #include "languages/zpl/zpl_status.h"
 #include "output/output_channel.h"
+#include "tests/engine/languages/common/scripted_printer.h"
 #include "tests/engine/languages/zpl/zpl_fixture.h"
 #include "tests/engine/output/channel_test_support.h"
 #include "tests/support/simulated_serial_printer.h"
@@ -28,32 +29,6 @@ std::string hs_reply(std::initializer_list<std::size_t> set = {}) {
   for (std::size_t place : set) reply[place] = '1';
   return reply;
 }
-
-// A serial ZPL printer: each ~HS it receives queues its next answer.
-class ScriptedZplPrinter : public BufferSink {
- public:
-  std::deque<std::string> answers;
-  std::string waiting;  // bytes that have arrived and not been read
-  int requests = 0;
-
-  bool write_text(std::string_view text) override {
-    if (text == "~HS") {
-      ++requests;
-      if (!answers.empty()) {
-        waiting += answers.front();
-        answers.pop_front();
-      }
-    }
-    return BufferSink::write_text(text);
-  }
-  int read_byte() override {
-    if (waiting.empty()) return -1;
-    int b = static_cast<unsigned char>(waiting[0]);
-    waiting.erase(0, 1);
-    return b;
-  }
-  int bytes_waiting() override { return static_cast<int>(waiting.size()); }
-};
 
 TEST(ZplStatus, Decoding) {
   struct Case {
@@ -100,7 +75,7 @@ TEST(ZplStatus, QueryThroughTheGenerator) {
   };
   for (const Case& k : cases) {
     ZplJob job;
-    ScriptedZplPrinter printer;
+    test::ScriptedPrinter printer("~HS");
     printer.waiting = k.stale;
     printer.answers.push_back(k.answer);
     job.sink = &printer;
@@ -163,7 +138,7 @@ TEST(ZplStatus, TheRunnerWaitsUntilThePrinterIsReady) {
   job.label->header.blank_label = 1;
   LabelObject& name = add(*job.label, 0, 10, 10, "");
   name.width = 5, name.height = 9, name.y_end = 9;
-  ScriptedZplPrinter printer;
+  test::ScriptedPrinter printer("~HS");
   printer.answers = {hs_reply({5}), hs_reply({5}), hs_reply(), hs_reply()};
   Messages messages;
   std::vector<int> waits;
