@@ -32,8 +32,8 @@ std::string dpl_format_setting(std::string_view format, long long value) {
     }
     // % [flags] [width] conversion
     std::size_t j = i + 1;
-    std::string spec = "%";
-    while (j < format.size() && std::strchr("-+ 0#", format[j]) != nullptr) spec += format[j++];
+    std::string directive = "%";
+    while (j < format.size() && std::strchr("-+ 0#", format[j]) != nullptr) directive += format[j++];
     int width = 0;
     while (j < format.size() && format[j] >= '0' && format[j] <= '9') {
       width = std::min(width * 10 + (format[j] - '0'), 99);
@@ -45,18 +45,19 @@ std::string dpl_format_setting(std::string_view format, long long value) {
       continue;
     }
     // Flags that printf leaves undefined for a character are dropped.
-    if (conversion == 'c') spec = spec.find('-') != std::string::npos ? "%-" : "%";
+    if (conversion == 'c') directive = directive.find('-') != std::string::npos ? "%-" : "%";
     if (conversion != 'x' && conversion != 'X' && conversion != 'o')
-      spec.erase(std::remove(spec.begin(), spec.end(), '#'), spec.end());
-    if (width > 0) spec += std::to_string(width);
+      directive.erase(std::remove(directive.begin(), directive.end(), '#'), directive.end());
+    if (width > 0) directive += std::to_string(width);
     char buffer[128];
     if (conversion == 'c') {
-      spec += 'c';
-      std::snprintf(buffer, sizeof buffer, spec.c_str(), static_cast<int>(static_cast<unsigned char>(value & 0xFF)));
+      directive += 'c';
+      std::snprintf(buffer, sizeof buffer, directive.c_str(),
+                    static_cast<int>(static_cast<unsigned char>(value & 0xFF)));
     } else {
-      spec += "ll";
-      spec += conversion;
-      std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
+      directive += "ll";
+      directive += conversion;
+      std::snprintf(buffer, sizeof buffer, directive.c_str(), value);
     }
     out += buffer;
     filled = true;
