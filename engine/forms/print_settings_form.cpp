@@ -11,7 +11,7 @@ std::vector<int> variable_field_list(const LabelObject* objects, int count) {
   std::vector<int> list;
   for (int i = 0; objects && i < count && i < kMaxObjects; ++i) {
     const LabelObject& o = objects[i];
-    if (o.link != kMultiLink && o.kind < 6 && o.date_time != 1 && o.data_kind != 1) list.push_back(i);
+    if (o.link != kMultiLink && !o.is_shape() && o.date_time != 1 && !o.is(DataKind::Fixed)) list.push_back(i);
   }
   return list;
 }

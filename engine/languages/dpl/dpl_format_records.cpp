@@ -79,7 +79,7 @@ void dpl_turn(LabelObject& o, int direction, int p, int q, DplPictureSize pictur
   o.rotation = dpl_rotation(direction, o.rotation);
   const int x = o.x;
   const int y = o.y;
-  const bool coded = o.kind >= 0 && o.kind <= 3;  // texts, PDF417, barcodes
+  const bool coded = o.kind >= 0 && o.is_coded_value();
   const bool pictured = o.is(ObjectKind::Picture) || o.is(ObjectKind::TextBlock);
   switch (((direction % 4) + 4) % 4) {
     case 1:

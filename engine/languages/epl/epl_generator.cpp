@@ -43,18 +43,10 @@ bool is_serial_port(const LabelHeader& header) { return header.port == kPortCom1
 }  // namespace
 
 const EplGenerator::TypeData& EplGenerator::type_data(const GeneratorContext& context) {
-  if (type_.config == &context.config && type_.printer_type == context.label.header.printer_type) return type_;
-  type_ = TypeData{};
-  type_.config = &context.config;
-  type_.printer_type = context.label.header.printer_type;
-  for (std::size_t i = 0; i < type_.barcode_codes.size(); ++i)
-    type_.barcode_codes[i] = context.type_value("BarC", static_cast<int>(i));
-  for (std::size_t f = 0; f < type_.font_codes.size(); ++f) {
-    type_.font_codes[f] = context.type_value("Fcode", static_cast<int>(f));
-    if (type_.font_codes[f].empty()) type_.font_codes[f].assign(1, '1');
-    type_.font_widths[f] = parse_int(context.type_value("Wide", static_cast<int>(f)));
-    type_.font_heights[f] = parse_int(context.type_value("High", static_cast<int>(f)));
-  }
+  // A font without a code of its own prints in font 1.
+  if (type_.refresh(context))
+    for (std::string& code : type_.font_codes)
+      if (code.empty()) code.assign(1, '1');
   return type_;
 }
 

@@ -14,6 +14,7 @@
 
 #include "languages/common/generator.h"
 #include "languages/common/label_walk.h"
+#include "languages/common/printer_type_tables.h"
 
 namespace lbl {
 
@@ -45,14 +46,7 @@ class EplGenerator : public Generator {
   static constexpr int kHeadWidth = 832;
 
  private:
-  struct TypeData {
-    const KeyedRecordFile* config = nullptr;
-    int printer_type = -1;
-    std::array<std::string, 25> barcode_codes;  // BarC by barcode type - 3
-    std::array<std::string, 10> font_codes;     // Fcode
-    std::array<int, 10> font_widths{};          // Wide
-    std::array<int, 10> font_heights{};         // High
-  };
+  using TypeData = PrinterTypeTables<10>;
   const TypeData& type_data(const GeneratorContext& context);
   bool is_graphic(const GeneratorContext& context, const LabelObject& object);
 

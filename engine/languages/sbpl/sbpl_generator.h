@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "languages/common/generator.h"
+#include "languages/common/printer_type_tables.h"
 
 namespace lbl {
 
@@ -39,14 +40,7 @@ class SbplGenerator : public Generator {
   static int head_width(int dpi) { return dpi == 300 ? 1536 : 832; }
 
  private:
-  struct TypeData {
-    const KeyedRecordFile* config = nullptr;
-    int printer_type = -1;
-    std::array<std::string, 25> barcode_codes;  // BarC by barcode type - 3
-    std::array<std::string, 10> font_codes;     // Fcode
-    std::array<int, 10> font_widths{};          // Wide
-    std::array<int, 10> font_heights{};         // High
-  };
+  using TypeData = PrinterTypeTables<10>;
   const TypeData& type_data(const GeneratorContext& context);
   bool printer_draws(const GeneratorContext& context, const LabelObject& object);
 

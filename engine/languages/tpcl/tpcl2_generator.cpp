@@ -50,17 +50,7 @@ void append_step(std::string& out, long long step) {
 }  // namespace
 
 const Tpcl2Generator::TypeData& Tpcl2Generator::type_data(const GeneratorContext& context) {
-  if (type_.config == &context.config && type_.printer_type == context.label.header.printer_type) return type_;
-  type_ = TypeData{};
-  type_.config = &context.config;
-  type_.printer_type = context.label.header.printer_type;
-  for (std::size_t i = 0; i < type_.barcode_codes.size(); ++i)
-    type_.barcode_codes[i] = context.type_value("BarC", static_cast<int>(i));
-  for (std::size_t f = 0; f < type_.font_codes.size(); ++f) {
-    type_.font_codes[f] = context.type_value("Fcode", static_cast<int>(f));
-    type_.font_widths[f] = parse_int(context.type_value("Wide", static_cast<int>(f)));
-    type_.font_heights[f] = parse_int(context.type_value("High", static_cast<int>(f)));
-  }
+  type_.refresh(context);
   return type_;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "languages/common/generator.h"
+#include "languages/common/printer_type_tables.h"
 #include "languages/tpcl/tpcl_command.h"
 
 namespace lbl {
@@ -43,14 +44,7 @@ class Tpcl2Generator : public Generator {
   void data_pass(GeneratorContext& context);
 
  private:
-  struct TypeData {
-    const KeyedRecordFile* config = nullptr;
-    int printer_type = -1;
-    std::array<std::string, 25> barcode_codes;  // BarC by barcode type - 3
-    std::array<std::string, 16> font_codes;     // Fcode by font number
-    std::array<int, 16> font_widths{};
-    std::array<int, 16> font_heights{};
-  };
+  using TypeData = PrinterTypeTables<16>;
   const TypeData& type_data(const GeneratorContext& context);
   bool printer_draws(const GeneratorContext& context, const LabelObject& object);
   bool is_graphic(const GeneratorContext& context, const LabelObject& object);
