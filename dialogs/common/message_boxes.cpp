@@ -20,4 +20,9 @@ bool ask_ok_cancel(QWidget* parent, const QString& title, const QString& text) {
          QMessageBox::Ok;
 }
 
+bool ask_before_losing_data(QWidget* parent, const QString& title, const QString& text) {
+  return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) ==
+         QMessageBox::Ok;
+}
+
 }  // namespace lbl

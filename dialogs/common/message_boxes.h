@@ -19,5 +19,8 @@ void warn_with_beep(QWidget* parent, const QString& title, const QString& text);
 // A modal box without a title and without a beep.
 void plain_message(QWidget* parent, const QString& text);
 bool ask_ok_cancel(QWidget* parent, const QString& title, const QString& text);
+// The same for a step that cannot be undone (replacing or deleting a file):
+// Cancel is the default button.
+bool ask_before_losing_data(QWidget* parent, const QString& title, const QString& text);
 
 }  // namespace lbl

@@ -85,6 +85,10 @@ void DeleteFilesDialog::delete_chosen() {
   }
   std::string path = save_as_name(QFile::encodeName(name_->text()).toStdString(),
                                   QFile::encodeName(browser_->directory()).toStdString());
+  // A file that is not there needs no question (and nothing happens).
+  if (std::filesystem::exists(path) &&
+      !ask(this, strings_.text(kTextSaveBackTitle), strings_.format(kMsgDeleteFile, QFile::decodeName(path.c_str()))))
+    return;
   delete_label_files(path);
   name_->clear();
   preview_->clear();

@@ -34,6 +34,7 @@ class DeleteFilesDialog : public QDialog {
   void delete_chosen();
 
   WarningSink warn = warn_with_beep;
+  QuestionSink ask = ask_before_losing_data;
 
  private:
   void show_file(const QString& path);

@@ -1,5 +1,6 @@
 #include "dialogs/files/save_as_dialog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/common/hint_toggle.h"
+#include "dialogs/common/window_memory.h"
 #include "dialogs/files/file_browser.h"
 #include "dialogs/files/file_dialog_layout.h"
 #include "files/file_names.h"
@@ -62,6 +64,7 @@ SaveAsDialog::SaveAsDialog(const std::filesystem::path& directory, const QString
 }
 
 void SaveAsDialog::set_confirm_text(const QString& text) { save_->setText(text); }
+void SaveAsDialog::set_name_label(const QString& text) { name_label_->setText(text); }
 
 void SaveAsDialog::confirm() {
   if (name_->text().isEmpty()) {
@@ -70,7 +73,11 @@ void SaveAsDialog::confirm() {
   }
   std::string joined = save_as_name(QFile::encodeName(name_->text()).toStdString(),
                                     QFile::encodeName(browser_->directory()).toStdString());
-  name_result_ = QFile::decodeName(joined.c_str());
+  const QString chosen = QFile::decodeName(joined.c_str());
+  if (confirm_replace_ && QFileInfo(chosen).isFile() &&
+      !ask(this, strings_.text(kTextSaveBackTitle), strings_.format(kMsgReplaceFile, chosen)))
+    return;
+  name_result_ = chosen;
   accept();
 }
 
@@ -78,9 +85,16 @@ std::optional<std::string> ask_output_file(QWidget* parent, const std::filesyste
                                            int language_offset) {
   StringTable strings = StringTable::load("lblkit");
   strings.set_offset(language_offset);
-  SaveAsDialog dialog(program_directory, QStringLiteral("Save data To File"), QStringLiteral("sample.dat"),
-                      strings.text(kTextSaveDataFilter), language_offset, parent);
+  // The name used last time, "sample.dat" the first time.
+  const QString last = remembered_value(QStringLiteral("FileOutput/name")).toString();
+  const bool last_usable = !last.isEmpty() && QFileInfo(last).absoluteDir().exists();
+  SaveAsDialog dialog(
+      last_usable ? std::filesystem::path(QFile::encodeName(QFileInfo(last).absolutePath()).toStdString())
+                  : program_directory,
+      QStringLiteral("Save data To File"), last_usable ? QFileInfo(last).fileName() : QStringLiteral("sample.dat"),
+      strings.text(kTextSaveDataFilter), language_offset, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  remember_value(QStringLiteral("FileOutput/name"), dialog.name());
   return QFile::encodeName(dialog.name()).toStdString();
 }
 

@@ -28,13 +28,20 @@ class SaveAsDialog : public QDialog {
   // name box held no absolute path.
   QString name() const { return name_result_; }
   void set_confirm_text(const QString& text);
+  // The label beside the name box ("存入檔名:" unless set).
+  void set_name_label(const QString& text);
 
   FileBrowser* browser() const { return browser_; }
   QLineEdit* name_box() const { return name_; }
   // Save (the confirm button).
   void confirm();
 
+  // An existing file is replaced only when the user confirms (not for the
+  // record grid's load, which uses this dialog to pick a file to read).
+  void set_confirm_replace(bool on) { confirm_replace_ = on; }
+
   WarningSink warn = warn_with_beep;
+  QuestionSink ask = ask_before_losing_data;
 
  private:
   StringTable strings_;
@@ -45,6 +52,7 @@ class SaveAsDialog : public QDialog {
   QPushButton* cancel_;
   HintToggle* hints_;
   QString name_result_;
+  bool confirm_replace_ = true;
 };
 
 // The save dialog of a FILE print job: caption "Save data To File", the

@@ -17,6 +17,7 @@ JobOutcome run_window(RecordGrid& grid, std::unique_ptr<RecordSource> records, b
                      context.inputs};
   JobRunnerWindow window(std::move(request), context.environment, parent);
   JobOutcome outcome = window.run();
+  if (context.report && !window.summary().isEmpty()) context.report(window.summary());
   if (const JobRunner* runner = window.runner()) grid.keep_printed_values(runner->label());
   return outcome;
 }

@@ -3,7 +3,9 @@
 // used by the record grid window and by jobprint's hand-off, which drives the
 // grid without showing it.
 
+#include <QString>
 #include <filesystem>
+#include <functional>
 
 #include "dialogs/job/job_environment.h"
 #include "dialogs/job/job_runner_window.h"
@@ -21,6 +23,8 @@ struct GridPrintContext {
   std::filesystem::path config_path = "vardel.doc";
   // The files the job reads (label, records): FILE output never replaces one.
   std::vector<std::filesystem::path> inputs{};
+  // Receives what a finished job did (records, labels, destination).
+  std::function<void(const QString& summary)> report{};
 };
 
 // The edit area's values as one record; afterwards the edit area shows the

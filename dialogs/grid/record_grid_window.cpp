@@ -8,24 +8,52 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "dialogs/common/hint_toggle.h"
+#include "dialogs/common/window_memory.h"
 #include "dialogs/files/save_as_dialog.h"
 #include "dialogs/grid/record_grid_models.h"
 #include "i18n/message_format.h"
+#include "rasterlib/bitmap/bitmap_image.h"
+#include "rasterlib/render/record_picture.h"
 #include "text/big5.h"
+#include "values/date_time.h"
 
 namespace lbl {
 
 namespace {
 
 std::string local_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The edit area's value column; the quantity rows take whole numbers only.
+class EditValueDelegate : public QStyledItemDelegate {
+ public:
+  EditValueDelegate(const RecordGrid& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    const int row = index.row();
+    if (auto* line = qobject_cast<QLineEdit*>(editor);
+        line && (row == grid_.quantity_cell() || row == grid_.same_number_cell()))
+      line->setValidator(new QIntValidator(0, 999999, line));
+    return editor;
+  }
+
+ private:
+  const RecordGrid& grid_;
+};
 
 }  // namespace
 
@@ -34,6 +62,7 @@ RecordGridWindow::RecordGridWindow(RecordGrid& grid, GridPrintContext context, Q
   setObjectName("TGridForm");
   strings_.set_offset(context_.language_offset);
   choose_file = [this](GridPanelMode mode, const QString& entry) { return choose_file_with_dialog(mode, entry); };
+  if (!context_.report) context_.report = [this](const QString& summary) { show_status(summary); };
   build();
   set_texts();
   connect_actions();
@@ -59,6 +88,7 @@ void RecordGridWindow::build() {
   edit_view_->setColumnWidth(0, std::max(60, fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM"))));
   edit_view_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   edit_view_->setMinimumWidth(60 + 260);
+  edit_view_->setItemDelegateForColumn(1, new EditValueDelegate(grid_, edit_view_));
 
   record_view_ = new QTableView(this);
   record_view_->setObjectName("StringGrid2");
@@ -70,6 +100,20 @@ void RecordGridWindow::build() {
   record_view_->setSelectionMode(QAbstractItemView::SingleSelection);
   record_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   record_view_->setWordWrap(false);
+  auto* mark_key = new QShortcut(QKeySequence(Qt::Key_Space), record_view_, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(mark_key, &QShortcut::activated, this, &RecordGridWindow::toggle_current_mark);
+
+  preview_ = new QLabel(this);
+  preview_->setObjectName("RecordPreview");
+  preview_->setAlignment(Qt::AlignCenter);
+  preview_->setMinimumSize(120, 80);
+  preview_->setFrameShape(QFrame::StyledPanel);
+  preview_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);  // the picture follows the room, not the reverse
+  preview_->installEventFilter(this);
+  preview_timer_ = new QTimer(this);
+  preview_timer_->setSingleShot(true);
+  preview_timer_->setInterval(60);
+  connect(preview_timer_, &QTimer::timeout, this, &RecordGridWindow::draw_preview);
 
   auto* button_column = new QVBoxLayout;
   for (int b = 0; b < kButtonCount; ++b) {
@@ -107,20 +151,35 @@ void RecordGridWindow::build() {
   progress_->setObjectName("ProgressBar1");
   progress_->hide();
   hints_ = new HintToggle(this);
+  status_ = new QLabel(this);
+  status_->setObjectName("StatusLine");
 
+  auto* edit_side = new QSplitter(Qt::Vertical, this);
+  edit_side->addWidget(edit_view_);
+  edit_side->addWidget(preview_);
+  edit_side->setStretchFactor(0, 1);
+  edit_side->setStretchFactor(1, 1);
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->setObjectName("Splitter1");
+  splitter->addWidget(edit_side);
+  splitter->addWidget(record_view_);
+  splitter->setStretchFactor(0, 0);
+  splitter->setStretchFactor(1, 1);
+  splitter->setChildrenCollapsible(false);
+  edit_side->setObjectName("Splitter2");
   auto* tables = new QHBoxLayout;
-  tables->addWidget(edit_view_, 0);
-  tables->addWidget(record_view_, 1);
+  tables->addWidget(splitter, 1);
   tables->addLayout(button_column);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(panel_, 1);
   bottom->addWidget(progress_, 1);
-  bottom->addStretch(0);
+  bottom->addWidget(status_, 1);
   bottom->addWidget(hints_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(tables, 1);
   layout->addLayout(bottom);
   resize(1000, 600);
+  restore_window(this, objectName());
 }
 
 void RecordGridWindow::set_texts() {
@@ -168,6 +227,8 @@ void RecordGridWindow::connect_actions() {
   });
   connect(edit_view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) { grid_.set_edit_current(current.row()); });
+  // Whatever the edit area shows is what the preview draws.
+  connect(edit_model_, &QAbstractItemModel::dataChanged, this, &RecordGridWindow::schedule_preview);
   // Leaving the edit area puts its values into the objects.
   focus_watch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
     auto inside = [this](QWidget* w) { return w && (w == edit_view_ || edit_view_->isAncestorOf(w)); };
@@ -182,6 +243,43 @@ void RecordGridWindow::update_buttons() {
                                                   s.load,         s.multi_print, true};
   for (int b = 0; b < kButtonCount; ++b)
     button(static_cast<Button>(b))->setEnabled(enabled[static_cast<std::size_t>(b)]);
+}
+
+void RecordGridWindow::toggle_current_mark() {
+  const int row = record_view_->currentIndex().row();
+  if (grid_.empty() || row < 0) return;
+  grid_.toggle_mark(row);
+  record_model_->row_changed(row);
+  update_buttons();
+}
+
+void RecordGridWindow::show_status(const QString& done) {
+  if (!done.isEmpty()) last_done_ = done;
+  const QString count = strings_.format(kTextRowCount, QString::number(grid_.row_count()));
+  status_->setText(last_done_.isEmpty() ? count : count + QStringLiteral("   ") + last_done_);
+}
+
+void RecordGridWindow::schedule_preview() { preview_timer_->start(); }
+
+bool RecordGridWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == preview_ && event->type() == QEvent::Resize) schedule_preview();
+  return QDialog::eventFilter(watched, event);
+}
+
+void RecordGridWindow::draw_preview() {
+  const std::vector<std::string> values = grid_.edit_record().values;
+  raster::RecordPicture picture = raster::render_record_picture(grid_.label(), &values, context_.config,
+                                                                context_.program_directory, system_local_time());
+  if (!picture.bitmap) {
+    preview_->setPixmap({});
+    preview_->setText(QString::fromStdString(picture.problem));
+    return;
+  }
+  // Grey levels first: a one-bit picture scaled down smoothly stays legible.
+  const QImage image = raster::to_qimage(*picture.bitmap).convertToFormat(QImage::Format_Grayscale8);
+  const QSize room = preview_->contentsRect().size() - QSize(4, 4);
+  preview_->setPixmap(
+      QPixmap::fromImage(image.scaled(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void RecordGridWindow::on_record_row_changed(int row) {
@@ -201,15 +299,33 @@ void RecordGridWindow::show_current_row() {
 }
 
 void RecordGridWindow::refresh_all() {
+  // Widths the user set stay as they were over sorting, marking and loading.
+  std::vector<int> widths;
+  if (width_columns_ == record_model_->columnCount())
+    for (int c = 0; c < width_columns_; ++c) widths.push_back(record_view_->columnWidth(c));
   record_model_->reset();
-  for (int c = 0; c < record_model_->columnCount(); ++c) {
+  if (widths.empty())
+    set_column_widths();
+  else
+    for (int c = 0; c < width_columns_; ++c) record_view_->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+  // The sequence column fits the largest row number.
+  const int number_width =
+      record_view_->fontMetrics().horizontalAdvance(QString::number(std::max(grid_.row_count(), 1))) + 16;
+  if (record_view_->columnWidth(RecordListModel::kSequence) < number_width)
+    record_view_->setColumnWidth(RecordListModel::kSequence, number_width);
+  edit_model_->refresh();
+  show_current_row();
+  update_buttons();
+  show_status();
+}
+
+void RecordGridWindow::set_column_widths() {
+  width_columns_ = record_model_->columnCount();
+  for (int c = 0; c < width_columns_; ++c) {
     const QString title = record_model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     const int header_width = record_view_->fontMetrics().horizontalAdvance(title) + 12;
     record_view_->setColumnWidth(c, std::max(record_model_->column_width(c), header_width));
   }
-  edit_model_->refresh();
-  show_current_row();
-  update_buttons();
 }
 
 void RecordGridWindow::run_with_progress(const std::function<void(const std::function<void(int, int)>&)>& work) {
@@ -338,6 +454,7 @@ void RecordGridWindow::save(const QString& path) {
     return;
   }
   close_panel();
+  show_status(strings_.format(kTextSavedTo, QFileInfo(path).absoluteFilePath()));
 }
 
 bool RecordGridWindow::load(const QString& path) {
@@ -365,7 +482,11 @@ std::optional<QString> RecordGridWindow::choose_file_with_dialog(GridPanelMode m
   const bool loading = mode == GridPanelMode::kLoad;
   SaveAsDialog dialog(directory, strings_.text(loading ? kTextLoadDialogCaption : kTextSaveFileName), info.fileName(),
                       strings_.text(kTextRecordFileFilter), context_.language_offset, this);
-  if (loading) dialog.set_confirm_text(strings_.text(kTextLoadDialogButton));
+  if (loading) {
+    dialog.set_confirm_text(strings_.text(kTextLoadDialogButton));
+    dialog.set_name_label(strings_.text(kTextLoadDialogCaption));
+    dialog.set_confirm_replace(false);
+  }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.name();
 }
@@ -377,6 +498,7 @@ void RecordGridWindow::closeEvent(QCloseEvent* event) {
     else
       save_back_ = false;
   }
+  remember_window(this, objectName());
   emit closed();
   // Not QDialog's handling: it would call reject(), which here only closes
   // the panel.

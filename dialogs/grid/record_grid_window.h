@@ -7,7 +7,10 @@
 // Controls: StringGrid1 the edit area, StringGrid2 the record list, BitBtn1
 // to BitBtn13 the buttons in the order of Button, Panel1 the find and file
 // panel with Label1, Edit1 and BitBtn14 (OK), BitBtn15 (cancel) and BitBtn16
-// (browse), ProgressBar1, and the "小提示" label.
+// (browse), ProgressBar1, and the "小提示" label. Besides them: a splitter
+// between the edit area and the list, the label drawn with the edit area's
+// values under the edit area (RecordPreview), and a status line with the
+// row count and what was last done (StatusLine). Space marks the current row.
 
 #include <QDialog>
 #include <array>
@@ -23,6 +26,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTableView;
+class QTimer;
 
 namespace lbl {
 
@@ -72,6 +76,8 @@ class RecordGridWindow : public QDialog {
   QPushButton* browse_button() const { return browse_; }
   QProgressBar* progress() const { return progress_; }
   HintToggle* hints() const { return hints_; }
+  QLabel* preview() const { return preview_; }
+  QLabel* status_line() const { return status_; }
   GridPanelMode panel_mode() const { return panel_mode_; }
   RecordGrid& grid() { return grid_; }
 
@@ -87,6 +93,7 @@ class RecordGridWindow : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void reject() override;  // Escape closes the panel
 
  private:
@@ -96,6 +103,12 @@ class RecordGridWindow : public QDialog {
   void update_buttons();
   void show_current_row();
   void refresh_all();
+  void set_column_widths();
+  void toggle_current_mark();
+  // The row count, then done (or what was done last).
+  void show_status(const QString& done = {});
+  void schedule_preview();
+  void draw_preview();
   void on_record_row_changed(int row);
   void open_panel(GridPanelMode mode);
   void close_panel();
@@ -136,6 +149,11 @@ class RecordGridWindow : public QDialog {
   QPushButton* browse_;
   QProgressBar* progress_;
   HintToggle* hints_;
+  QLabel* preview_;
+  QLabel* status_;
+  QString last_done_;  // the last save or print, shown after the row count
+  QTimer* preview_timer_;
+  int width_columns_ = -1;  // the column count the list's widths were set for
   QMetaObject::Connection focus_watch_;
 };
 

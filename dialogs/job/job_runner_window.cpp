@@ -13,6 +13,7 @@
 
 #include "dialogs/job/job_animation.h"
 #include "driverprint/job_driver_print.h"
+#include "i18n/message_format.h"
 #include "rasterlib/render/engine_renderer.h"
 #include "records/record_grid.h"
 #include "text/big5.h"
@@ -52,6 +53,9 @@ JobRunnerWindow::JobRunnerWindow(JobRequest request, JobEnvironment environment,
   status_->setObjectName("StatusLabel");
   status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   status_->setMinimumWidth(360);
+  job_line_ = new QLabel(this);
+  job_line_->setObjectName("JobLine");
+  records_total_ = request_.records ? static_cast<long long>(request_.records->size()) : 0;
   animation_ = new JobAnimation(this);
   abort_ = new QPushButton(this);
   abort_->setObjectName("BitBtn1");
@@ -72,6 +76,7 @@ JobRunnerWindow::JobRunnerWindow(JobRequest request, JobEnvironment environment,
   buttons->addWidget(pause_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
+  layout->addWidget(job_line_);
   layout->addWidget(status_);
   layout->addLayout(buttons);
 
@@ -96,7 +101,27 @@ void JobRunnerWindow::printer_message(const std::string& message) {
 
 void JobRunnerWindow::data_progress(int percent) { data_bar_->setValue(percent); }
 
-void JobRunnerWindow::record_progress(int percent) { records_bar_->setValue(percent); }
+void JobRunnerWindow::record_progress(int percent) {
+  records_bar_->setValue(percent);
+  show_job_line();
+}
+
+QString JobRunnerWindow::destination() const {
+  if (!channel_name_.empty()) return QFile::decodeName(channel_name_.c_str());
+  if (!env_.driver_printer.pdf_file.isEmpty()) return env_.driver_printer.pdf_file;
+  return env_.driver_printer.printer;
+}
+
+void JobRunnerWindow::show_job_line() {
+  if (!runner_) return;
+  const long long current = std::min<long long>(runner_->records_sent() + 1, std::max(records_total_, 1LL));
+  QString text = format_message(strings_.text(kTextJobRecord), {current, records_total_});
+  if (!request_.inputs.empty())
+    text += QStringLiteral("   ") + QFile::decodeName(request_.inputs.front().filename().string().c_str());
+  const QString where = destination();
+  if (!where.isEmpty()) text += QStringLiteral(" → ") + where;
+  job_line_->setText(text);
+}
 
 bool JobRunnerWindow::open_channel() {
   JobChannelRequest request;
@@ -163,6 +188,7 @@ JobOutcome JobRunnerWindow::run() {
   data_bar_->setValue(0);
   records_bar_->setValue(0);
   runner_->start();
+  show_job_line();
   animation_->start();
   timer_->start();
   exec();
@@ -263,6 +289,12 @@ void JobRunnerWindow::finish_window() {
     outcome_ = JobOutcome::kRecordsRefused;
   else
     outcome_ = runner_->completed() ? JobOutcome::kCompleted : JobOutcome::kAborted;
+  if (runner_->aborted())
+    summary_ = format_message(strings_.text(kTextJobAbortedAfter),
+                              {static_cast<long long>(runner_->records_sent()), records_total_});
+  else
+    summary_ = format_message(strings_.text(kTextJobSummary),
+                              {static_cast<long long>(runner_->records_sent()), runner_->labels_sent(), destination()});
   if (failed_printer_.message != 0) {
     env_.warn(this, strings_.text(kWarningTitle),
               strings_.format(kMsgChannelCannotOpen, QString::fromStdString(failed_printer_.argument)) +

@@ -5,7 +5,9 @@
 // records done, the status line with the printer's message, and an animation
 // while the generator works. "暫停" (also Escape) pauses and continues,
 // "中斷" aborts; closing the window by its close box stops the loop as abort
-// does.
+// does. A line under the bars names the record being sent, the label and
+// where the job goes; when the job ends, summary() tells what was done, for
+// the status line of the window that started it.
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -65,6 +67,10 @@ class JobRunnerWindow : public QDialog, private JobObserver {
   QProgressBar* data_bar() const { return data_bar_; }
   QProgressBar* records_bar() const { return records_bar_; }
   QLabel* status_line() const { return status_; }
+  QLabel* job_line() const { return job_line_; }
+  // After run(): records and labels sent and the destination, or where an
+  // aborted job stopped. Empty when nothing was started.
+  QString summary() const { return summary_; }
   QPushButton* pause_button() const { return pause_; }
   QPushButton* abort_button() const { return abort_; }
   JobAnimation* animation() const { return animation_; }
@@ -85,6 +91,8 @@ class JobRunnerWindow : public QDialog, private JobObserver {
   void tick();
   void finish_window();
   void step_guarded(bool& more);
+  QString destination() const;
+  void show_job_line();
 
   JobRequest request_;
   JobEnvironment env_;
@@ -104,6 +112,9 @@ class JobRunnerWindow : public QDialog, private JobObserver {
   QProgressBar* data_bar_;
   QProgressBar* records_bar_;
   QLabel* status_;
+  QLabel* job_line_;
+  QString summary_;
+  long long records_total_ = 0;
   JobAnimation* animation_;
   QPushButton* abort_;
   QPushButton* pause_;

@@ -152,7 +152,9 @@ bool RecordGrid::list_marked() {
     if (row.marked) marked.push_back(row);
   rows_ = std::move(marked);
   showing_marked_ = true;
-  current_ = 0;
+  // The edit area shows the highlighted row, so that a single print prints
+  // what the user sees.
+  select_row(0);
   return true;
 }
 
@@ -162,7 +164,8 @@ bool RecordGrid::unmark() {
     rows_ = std::move(kept_rows_);
     kept_rows_.clear();
     showing_marked_ = false;
-    current_ = rows_.empty() ? -1 : 0;
+    current_ = -1;
+    select_row(0);
     changed = true;
   }
   for (GridRow& row : rows_) {
@@ -266,8 +269,8 @@ bool RecordGrid::prepare_multi_print() {
 }
 
 void RecordGrid::finish_multi_print() {
-  show_object_values();
   if (showing_marked_) unmark();
+  show_object_values();
 }
 
 GridRecordSource::GridRecordSource(RecordGrid& grid)

@@ -2,7 +2,6 @@
 // PNG of the label's size in dots at the printer type's resolution: direction
 // 0, one label position, the values composed for one record.
 
-#include <QTemporaryDir>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -10,19 +9,14 @@
 
 #include "config/keyed_record_file.h"
 #include "job/print_session.h"
-#include "languages/common/conversions.h"
 #include "rasterlib/bitmap/bitmap_image.h"
-#include "rasterlib/render/label_renderer.h"
-#include "rasterlib/render/render_context.h"
+#include "rasterlib/render/record_picture.h"
 #include "records/record_lines.h"
 #include "text/text_util.h"
 #include "tools/lbl/commands.h"
 #include "tools/lbl/label_loading.h"
 #include "values/date_time.h"
-#include "values/field_values.h"
-#include "values/pdf417_template.h"
 #include "values/print_mode.h"
-#include "values/sheet_values.h"
 
 namespace lbl::tool {
 
@@ -63,56 +57,26 @@ std::optional<RenderRequest> parse(const Args& args, const std::filesystem::path
   return r;
 }
 
-// The values as the first label position of the record prints them: record
-// values, dates, links, then each object's value rules. False (with a message)
-// when the record cannot be had.
-bool compose_values(Label& label, const RenderRequest& request, const KeyedRecordFile& config) {
-  if (!request.records_path.empty()) {
-    const std::vector<int> inputs = input_list(label.objects, label.count);
-    const int mode = label_print_mode(label, config);
-    std::vector<Record> records;
-    if (!read_record_file(request.records_path, record_delimiter(config, label.header.delimiter), label.objects, inputs,
-                          mode, records)) {
-      print_message(suite_strings(request.suite), kMsgRecordFileCannotOpen, request.records_path);
-      return false;
-    }
-    if (static_cast<std::size_t>(request.record) > records.size()) {
-      std::fprintf(stderr, "lbl render: %s has %zu record(s), not %d\n", request.records_path.c_str(), records.size(),
-                   request.record);
-      return false;
-    }
-    store_record_values(label.objects, inputs, records[static_cast<std::size_t>(request.record) - 1].values);
+// The record's values, or none for the label's stored values. False (with
+// a message) when the record cannot be had.
+bool read_values(const Label& label, const RenderRequest& request, const KeyedRecordFile& config,
+                 std::optional<std::vector<std::string>>& values) {
+  if (request.records_path.empty()) return true;
+  const std::vector<int> inputs = input_list(label.objects, label.count);
+  const int mode = label_print_mode(label, config);
+  std::vector<Record> records;
+  if (!read_record_file(request.records_path, record_delimiter(config, label.header.delimiter), label.objects, inputs,
+                        mode, records)) {
+    print_message(suite_strings(request.suite), kMsgRecordFileCannotOpen, request.records_path);
+    return false;
   }
-  refresh_dates(label.objects, label.count, request.now);
-  resolve_links(label.objects, label.count);
-
-  std::vector<LabelObject> position(static_cast<std::size_t>(label.count) + 1);
-  position_values(label, 0, 0, position.data());
-  std::string prepared;
-  for (int i = 0; i < label.count; ++i) {
-    LabelObject& o = position[static_cast<std::size_t>(i)];
-    prepare_value(o, prepared);
-    set_value(o, prepared);
+  if (static_cast<std::size_t>(request.record) > records.size()) {
+    std::fprintf(stderr, "lbl render: %s has %zu record(s), not %d\n", request.records_path.c_str(), records.size(),
+                 request.record);
+    return false;
   }
-  for (int i = 0; i < label.count; ++i) label.objects[i] = position[static_cast<std::size_t>(i)];
+  values = std::move(records[static_cast<std::size_t>(request.record) - 1].values);
   return true;
-}
-
-// PDF417 objects name a template; its expansion goes to a scratch file whose
-// full path becomes the value.
-void expand_pdf417_templates(Label& label, const std::filesystem::path& suite, const std::filesystem::path& scratch) {
-  for (int i = 0; i < label.count; ++i) {
-    LabelObject& o = label.objects[i];
-    if (o.kind != static_cast<int>(ObjectKind::Pdf417)) continue;
-    raster::RenderContext suite_context;
-    suite_context.directory = suite;
-    LabelObject located = o;
-    set_value(located, raster::value_path(suite_context, field_text(o.value)).string());
-    std::filesystem::path directory = scratch / std::to_string(i);
-    std::filesystem::create_directories(directory);
-    if (prepare_pdf417(located, label.objects, label.count, directory))
-      set_value(o, (directory / kPdf417ScratchFile).string());
-  }
 }
 
 }  // namespace
@@ -124,31 +88,18 @@ int render_command(const Args& args, const std::filesystem::path& default_suite)
 
   LoadedLabel loaded;
   if (!load_label(request->label_path, request->suite, loaded)) return 1;
-  Label& label = *loaded.label;
-  const std::filesystem::path config_path = request->suite / "vardel.doc";
-  auto config = KeyedRecordFile::open(config_path);
-  const int type = label.header.printer_type;
-  const int dpi = parse_int(trim_right(config->value(kGlobalFirst, kGlobalLast, "DOT", type)));
-  if (dpi <= 0) {
-    std::fprintf(stderr, "lbl render: printer type %d has no resolution (DOT)\n", type);
+  const Label& label = *loaded.label;
+  auto config = KeyedRecordFile::open(request->suite / "vardel.doc");
+  std::optional<std::vector<std::string>> values;
+  if (!read_values(label, *request, *config, values)) return 1;
+
+  raster::RecordPicture picture =
+      raster::render_record_picture(label, values ? &*values : nullptr, *config, request->suite, request->now);
+  if (!picture.bitmap) {
+    std::fprintf(stderr, "lbl render: %s\n", picture.problem.c_str());
     return 1;
   }
-  const int width = mm_to_dots(label.header.width, dpi), height = mm_to_dots(label.header.height, dpi);
-
-  if (!compose_values(label, *request, *config)) return 1;
-  QTemporaryDir scratch;
-  if (scratch.isValid()) expand_pdf417_templates(label, request->suite, scratch.path().toStdString());
-
-  raster::RenderContext context;
-  context.directory = request->suite;  // value file names are the programs' own, relative to the suite
-  context.config_path = config_path;
-  context.printer_type = type;
-  std::optional<Bitmap> bitmap = raster::render_label(label.objects, label.count, width, height, false, context);
-  if (!bitmap) {
-    std::fprintf(stderr, "lbl render: a label of %d x %d dots cannot be drawn\n", width, height);
-    return 1;
-  }
-  if (!raster::write_png(*bitmap, request->png_path)) {
+  if (!raster::write_png(*picture.bitmap, request->png_path)) {
     std::fprintf(stderr, "lbl render: %s cannot be written\n", request->png_path.c_str());
     return 1;
   }

@@ -184,6 +184,30 @@ class FileDialogsTest : public QObject {
     QVERIFY(empty.result() != int(QDialog::Accepted));
   }
 
+  void save_as_asks_before_replacing_a_file() {
+    SaveAsDialog dialog(root_.toStdString(), "Save", "notes.txt", "All|*.*", 400);
+    QStringList asked;
+    bool answer = false;
+    dialog.ask = [&](QWidget*, const QString&, const QString& text) {
+      asked << text;
+      return answer;
+    };
+    dialog.confirm();
+    QCOMPARE(asked,
+             QStringList{QStringLiteral("The file %1/notes.txt exists already !!\n\nReplace it ??\n").arg(root_)});
+    QVERIFY(dialog.result() != int(QDialog::Accepted));
+    answer = true;
+    dialog.confirm();
+    QCOMPARE(dialog.name(), root_ + "/notes.txt");
+
+    // Picking a file to read asks nothing.
+    SaveAsDialog load(root_.toStdString(), "Load", "notes.txt", "All|*.*", 0);
+    load.set_confirm_replace(false);
+    load.ask = [&](QWidget*, const QString&, const QString&) { return false; };
+    load.confirm();
+    QCOMPARE(load.name(), root_ + "/notes.txt");
+  }
+
   void choosing_a_file_in_save_as_copies_its_name() {
     SaveAsDialog dialog(root_.toStdString(), "Save", "", "All|*.*", 0);
     dialog.browser()->select_file(index_of(dialog.browser(), "notes.txt"));
@@ -202,6 +226,17 @@ class FileDialogsTest : public QObject {
 
     dialog.show();
     dialog.browser()->select_file(0);
+    // Deleting asks first; cancel keeps both files.
+    QStringList asked;
+    bool answer = false;
+    dialog.ask = [&](QWidget*, const QString&, const QString& text) {
+      asked << text;
+      return answer;
+    };
+    dialog.findChild<QPushButton*>("BitBtn1")->click();
+    QCOMPARE(asked, QStringList{QStringLiteral("是否删除文件 %1/label1.lei ??\n").arg(root_)});
+    QVERIFY(QFile::exists(root_ + "/label1.lei"));
+    answer = true;
     dialog.findChild<QPushButton*>("BitBtn1")->click();
     QVERIFY(!QFile::exists(root_ + "/label1.lei"));
     QVERIFY(!QFile::exists(root_ + "/label1.umx"));

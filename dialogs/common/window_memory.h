@@ -1,0 +1,24 @@
+#pragma once
+// What a program remembers between runs: window sizes and splitter
+// positions, and single values such as the last FILE output name. Kept with
+// QSettings per program (the application name), so that each program
+// starts where the user left it; the first run uses the windows' own sizes.
+
+#include <QString>
+#include <QVariant>
+
+class QSplitter;
+class QWidget;
+
+namespace lbl {
+
+// Puts the window (and the splitters below it that have an object name)
+// back as it was last closed, when it was.
+void restore_window(QWidget* window, const QString& key);
+// Remembers the window's size and its splitters' positions.
+void remember_window(const QWidget* window, const QString& key);
+
+QVariant remembered_value(const QString& key, const QVariant& first_use = {});
+void remember_value(const QString& key, const QVariant& value);
+
+}  // namespace lbl
