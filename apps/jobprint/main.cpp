@@ -5,13 +5,19 @@
 #include <QApplication>
 #include <QScreen>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 
 #include "apps/jobprint/handoff.h"
 #include "apps/jobprint/start_window.h"
+#include "dialogs/common/program_environment.h"
 
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);  // a vanished pipe reader is a write failure, not the end
+  if (!lbl::display_available()) {
+    std::fprintf(stderr, "%s\n", lbl::no_display_message("jobprint").c_str());
+    return 2;
+  }
   QApplication app(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);
   auto model = std::make_unique<lbl::RunnerModel>();

@@ -6,6 +6,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "dialogs/common/program_environment.h"
+
 namespace lbl {
 
 namespace {}
@@ -29,6 +31,7 @@ bool StartWindow::run(const std::vector<std::string>& args, RunnerModel& model) 
   Status started = start_up_runner(args, "jobprint.cfg", model, [&](int step) {
     if (step == 4) {
       strings_.set_offset(model.language_offset);
+      use_qt_translations(model.language_offset);
       setWindowTitle(strings_.text(kTextStartCaption));
     }
     progress_->setValue(step);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dialogs/common/program_environment.h"
+
 namespace lbl {
 
 namespace {
@@ -15,10 +17,14 @@ char application_name[] = "lblkit";
 char* application_argv[] = {application_name, nullptr};
 }  // namespace
 
-CallApplication::CallApplication() {
-  if (QCoreApplication::instance()) return;
-  own_ = std::make_unique<QApplication>(application_argc, application_argv);
-  if (std::getenv("LBLKIT_CLOSE_DIALOG")) arm_close_hook();
+CallApplication::CallApplication(int language_offset) {
+  // Without a display Qt would abort the caller: the call shows nothing
+  // and returns as cancelled.
+  if (!QCoreApplication::instance() && display_available()) {
+    own_ = std::make_unique<QApplication>(application_argc, application_argv);
+    if (std::getenv("LBLKIT_CLOSE_DIALOG")) arm_close_hook();
+  }
+  if (language_offset >= 0 && usable()) use_qt_translations(language_offset);
 }
 
 CallApplication::~CallApplication() = default;

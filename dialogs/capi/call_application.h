@@ -11,7 +11,9 @@ namespace lbl {
 
 class CallApplication {
  public:
-  CallApplication();
+  // With a language offset (0, 400, 800), Qt's own texts follow it for the
+  // call.
+  explicit CallApplication(int language_offset = -1);
   ~CallApplication();
   CallApplication(const CallApplication&) = delete;
   CallApplication& operator=(const CallApplication&) = delete;

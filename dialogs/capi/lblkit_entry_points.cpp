@@ -71,7 +71,7 @@ extern "C" {
 
 unsigned char fileopen(const char* directory, char* name, int* picture_kind, const char* caption, const char* filter,
                        int language) {
-  CallApplication application;
+  CallApplication application(language);
   if (!application.usable()) return 0;
   lbl::FileOpenDialog dialog(path_argument(directory), text_argument(caption), text_argument(filter), language);
   if (dialog.exec() != QDialog::Accepted) return 0;
@@ -81,7 +81,7 @@ unsigned char fileopen(const char* directory, char* name, int* picture_kind, con
 }
 
 unsigned char savefileas(const char* directory, const char* caption, char* name, const char* filter, int language) {
-  CallApplication application;
+  CallApplication application(language);
   if (!application.usable()) return 0;
   QString initial =
       name ? QFile::decodeName(QByteArray(name, static_cast<qsizetype>(strnlen(name, LBLKIT_NAME_BYTES)))) : QString();
@@ -91,14 +91,14 @@ unsigned char savefileas(const char* directory, const char* caption, char* name,
 }
 
 void filedelete(const char* directory, const char* caption, const char* filter, int language) {
-  CallApplication application;
+  CallApplication application(language);
   if (!application.usable()) return;
   lbl::DeleteFilesDialog dialog(path_argument(directory), text_argument(caption), text_argument(filter), language);
   dialog.exec();
 }
 
 void sayright(int language, unsigned char show_message, unsigned char show_logo) {
-  CallApplication application;
+  CallApplication application(language);
   if (!application.usable()) return;
   lbl::AboutBox box(language, show_message != 0, show_logo != 0);
   box.exec();
@@ -106,7 +106,7 @@ void sayright(int language, unsigned char show_message, unsigned char show_logo)
 
 unsigned char setform(const char* directory, const char* caption, void* header, int language) {
   if (!header) return 0;
-  CallApplication application;
+  CallApplication application(language);
   if (!application.usable()) return 0;
   lbl::LabelFormatDialog dialog(path_argument(directory), text_argument(caption),
                                 *static_cast<lbl::LabelHeader*>(header), language);
@@ -114,7 +114,7 @@ unsigned char setform(const char* directory, const char* caption, void* header, 
 }
 
 void setprinter(const char* directory, int language) {
-  CallApplication application;
+  CallApplication application(language);
   if (!application.usable()) return;
   lbl::ModelPickerDialog dialog(path_argument(directory), language);
   dialog.exec();
@@ -123,7 +123,7 @@ void setprinter(const char* directory, int language) {
 void run_menu(const char* directory, const char* caption, void* objects, int count, void* header, void* layout,
               void* /*fonts*/, int language) {
   if (!header) return;
-  CallApplication application;
+  CallApplication application(language);
   if (!application.usable()) return;
   CallerLabel caller(objects, count, header, layout);
   {
@@ -136,7 +136,7 @@ void run_menu(const char* directory, const char* caption, void* objects, int cou
 void run_drive(const char* directory, const char* caption, void* objects, int count, void* header, void* layout,
                void* /*fonts*/, int language) {
   if (!header) return;
-  CallApplication application;
+  CallApplication application(language);
   if (!application.usable()) return;
   CallerLabel caller(objects, count, header, layout);
   const std::filesystem::path program_directory = path_argument(directory);

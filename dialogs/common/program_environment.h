@@ -1,0 +1,23 @@
+#pragma once
+// What a windowed program checks and sets up before its first window: that
+// there is a display to show it on, and Qt's own texts (the standard buttons
+// of message boxes, the context menus of text boxes) in the language the
+// suite is set to.
+
+#include <string>
+
+namespace lbl {
+
+// A platform named by QT_QPA_PLATFORM, or an X or Wayland display. Without
+// one, Qt would abort while starting.
+bool display_available();
+
+// The one line a program prints when it has no display.
+std::string no_display_message(const std::string& program);
+
+// Qt's texts for language offset 0 (Traditional Chinese), 400 (English) or
+// 800 (Simplified Chinese); step 200 for the front ends that count so.
+// Replaces the texts loaded before; English needs none.
+void use_qt_translations(int language_offset, int step = 400);
+
+}  // namespace lbl
