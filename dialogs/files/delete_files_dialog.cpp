@@ -9,6 +9,7 @@
 #include "dialogs/common/hint_toggle.h"
 #include "dialogs/files/file_browser.h"
 #include "dialogs/files/file_dialog_layout.h"
+#include "dialogs/files/picture_rendering.h"
 #include "dialogs/files/preview_image.h"
 #include "files/file_names.h"
 #include "files/picture_preview.h"
@@ -18,7 +19,7 @@ namespace lbl {
 
 DeleteFilesDialog::DeleteFilesDialog(const std::filesystem::path& directory, const QString& caption,
                                      const QString& filter, int language_offset, QWidget* parent)
-    : QDialog(parent), strings_(StringTable::load("lblkit")) {
+    : QDialog(parent), strings_(StringTable::load("lblkit")), suite_(directory) {
   setObjectName("TForm9");
   strings_.set_offset(language_offset);
   setWindowTitle(caption);
@@ -67,8 +68,8 @@ QString DeleteFilesDialog::status_text() const { return status_->text(); }
 void DeleteFilesDialog::show_file(const QString& path) {
   name_->setText(path);
   const std::string local = QFile::encodeName(path).toStdString();
-  QImage image;
-  if (!image.load(QFile::decodeName(label_preview_name(local).c_str()), "BMP")) {
+  const QImage image = label_picture(local, suite_);
+  if (image.isNull()) {
     preview_->clear();
     status_->clear();
     return;

@@ -22,7 +22,8 @@ class DeleteFilesDialog : public QDialog {
   Q_OBJECT
  public:
   // The lists start in directory and show "*.lei" files unless filter says
-  // otherwise.
+  // otherwise; a label without a ".umx" is drawn with the configuration of
+  // directory.
   DeleteFilesDialog(const std::filesystem::path& directory, const QString& caption, const QString& filter,
                     int language_offset, QWidget* parent = nullptr);
 
@@ -40,6 +41,7 @@ class DeleteFilesDialog : public QDialog {
   void show_file(const QString& path);
 
   StringTable strings_;
+  std::filesystem::path suite_;
   FileBrowser* browser_;
   PreviewImage* preview_;
   QLabel* status_;

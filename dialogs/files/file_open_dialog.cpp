@@ -126,7 +126,7 @@ void FileOpenDialog::preview_file(const QString& path) {
         warn(this, strings_.text(kWarningTitle),
              strings_.format(kMsgPictureCannotOpen, QString::fromUtf8(kPreviewBitmapName)));
       break;
-    case PreviewSource::kLabelBitmap: image.load(QFile::decodeName(label_preview_name(local).c_str()), "BMP"); break;
+    case PreviewSource::kLabelBitmap: image = label_picture(local, preview_directory_); break;
     case PreviewSource::kNone: break;
   }
   preview_->set_image(image);

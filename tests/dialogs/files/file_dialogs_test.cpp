@@ -57,7 +57,19 @@ class FileDialogsTest : public QObject {
     QCOMPARE(dialog.picture_kind(), 0);
 
     dialog.browser()->select_file(index_of(dialog.browser(), "label2.lei"));
-    QVERIFY2(!dialog.preview()->has_image(), "a label without a preview shows none, without a message");
+    QVERIFY2(!dialog.preview()->has_image(), "without a configuration, a label without a preview shows none");
+
+    // With the suite's configuration the label is drawn as it prints: 60 x 40 mm.
+    FileOpenDialog suite(uitest::suite_dir(), "Open", "All|*.*", 0);
+    QVERIFY(suite.browser()->set_directory(root_));
+    suite.browser()->select_file(index_of(suite.browser(), "label2.lei"));
+    const QImage drawn = suite.preview()->image();
+    QVERIFY(!drawn.isNull());
+    QVERIFY2(std::abs(double(drawn.width()) / drawn.height() - 1.5) < 0.01, "the label's proportions");
+    DeleteFilesDialog remove(uitest::suite_dir(), "Delete", "", 0);
+    remove.browser()->set_directory(root_);
+    remove.browser()->select_file(index_of(remove.browser(), "label2.lei"));
+    QCOMPARE(remove.preview()->image(), drawn);
   }
 
   void pictures_show_their_size_and_set_the_kind() {
