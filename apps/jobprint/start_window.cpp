@@ -28,15 +28,18 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent), strings_(StringTabl
 }
 
 bool StartWindow::run(const std::vector<std::string>& args, RunnerModel& model) {
-  Status started = start_up_runner(args, "jobprint.cfg", model, [&](int step) {
-    if (step == 4) {
-      strings_.set_offset(model.language_offset);
-      use_qt_translations(model.language_offset);
-      setWindowTitle(strings_.text(kTextStartCaption));
-    }
-    progress_->setValue(step);
-    QCoreApplication::processEvents();
-  });
+  Status started = start_up_runner(
+      args, "jobprint.cfg", model,
+      [&](int step) {
+        if (step == 4) {
+          strings_.set_offset(model.language_offset);
+          use_qt_translations(model.language_offset);
+          setWindowTitle(strings_.text(kTextStartCaption));
+        }
+        progress_->setValue(step);
+        QCoreApplication::processEvents();
+      },
+      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
   if (started) return true;
   strings_.set_offset(model.language_offset);
   warn(strings_.text(kWarningTitle),

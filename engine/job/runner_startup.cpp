@@ -55,28 +55,49 @@ std::string header_name_for_path(const std::string& label_path) {
   return std::string(cut_to_bytes(file_name, kNameBytes));
 }
 
+fs::path find_suite_directory(const fs::path& current, const fs::path& program_file_directory) {
+  std::error_code ec;
+  if (fs::is_regular_file(current / "vardel.doc", ec) || program_file_directory.empty()) return current;
+  if (fs::is_regular_file(program_file_directory / "vardel.doc", ec)) return program_file_directory;
+  return current;
+}
+
 Status start_up_runner(const std::vector<std::string>& args, const std::string& cfg_name, RunnerModel& model,
-                       const std::function<void(int)>& progress) {
+                       const std::function<void(int)>& progress, const fs::path& program_file_directory) {
   auto report = [&](int step) {
     if (progress) progress(step);
   };
   report(0);
   std::error_code ec;
-  model.program_directory = fs::current_path(ec);
-  model.config_path = "vardel.doc";
+  const fs::path current = fs::current_path(ec);
+  model.program_directory = find_suite_directory(current, program_file_directory);
+  const bool elsewhere = model.program_directory != current;
+  model.config_path = elsewhere ? model.program_directory / "vardel.doc" : fs::path("vardel.doc");
   report(2);
 
   model.language_offset = language_offset(model.config_path);
   report(4);
 
   std::optional<RunnerPaths> paths =
-      args.empty() ? read_runner_cfg(cfg_name) : join_arguments(args, [](const std::string& p) {
-        std::error_code e;
-        return fs::exists(p, e);
-      });
+      args.empty() ? read_runner_cfg(elsewhere ? model.program_directory / cfg_name : fs::path(cfg_name))
+                   : join_arguments(args, [](const std::string& p) {
+                       std::error_code e;
+                       return fs::exists(p, e);
+                     });
   if (!paths) return Failure{kMsgNoDataFile, {}, {}};
   model.label_path = paths->label;
   model.record_path = paths->records;
+  if (elsewhere) {
+    // Started from elsewhere: the paths typed are the caller's, and from
+    // here on the program works in its suite directory, as when started
+    // there.
+    if (!args.empty()) {
+      model.label_path = fs::absolute(model.label_path, ec).string();
+      model.record_path = fs::absolute(model.record_path, ec).string();
+    }
+    fs::current_path(model.program_directory, ec);
+    model.config_path = "vardel.doc";
+  }
 
   report(6);
   std::string problem;

@@ -46,13 +46,24 @@ struct RunnerModel {
   int language_offset = 0;
 };
 
+// The suite directory of a program: the current directory when it holds
+// the configuration (vardel.doc), else the directory of the program file
+// when that one does, else the current directory (whose missing
+// configuration the messages then name).
+std::filesystem::path find_suite_directory(const std::filesystem::path& current,
+                                           const std::filesystem::path& program_file_directory);
+
 // Steps 1 to 6 of the start-up. progress receives 0 to 10. The program
-// directory is the current directory; cfg_name is the runner's .cfg file,
-// read there when args is empty.
+// directory is the suite directory found from the current directory and
+// program_file_directory; when it is not the current directory, paths on
+// the command line are taken from the current directory and the program
+// then works in the suite directory. cfg_name is the runner's .cfg file,
+// read in the suite directory when args is empty.
 // A failure names its message (kMsgNoDataFile, kMsgLabelCannotOpen, …) and,
 // for the label messages, the label path.
 Status start_up_runner(const std::vector<std::string>& args, const std::string& cfg_name, RunnerModel& model,
-                       const std::function<void(int)>& progress = {});
+                       const std::function<void(int)>& progress = {},
+                       const std::filesystem::path& program_file_directory = {});
 
 // What goes into LabelHeader.name for a label path: the path when it fits in
 // 29 bytes, else its file name part, cut to 29 bytes on a character boundary.

@@ -132,5 +132,37 @@ TEST_F(RunnerStartup, TakesBothPathsFromTheCfgFile) {
   EXPECT_EQ(model_.record_path, "records.txt");
 }
 
+TEST_F(RunnerStartup, StartedFromElsewhereFindsItsSuiteBesideTheProgramFile) {
+  const std::filesystem::path suite = std::filesystem::current_path();
+  std::filesystem::create_directory("elsewhere");
+  test::write_bytes("elsewhere/records.txt", "x;1;\r\n");
+  std::filesystem::current_path("elsewhere");
+  std::vector<int> steps;
+  ASSERT_TRUE(start_up_runner({"../my", "label.lei", "records.txt"}, "jobprint.cfg", model_, {}, suite));
+  EXPECT_EQ(model_.program_directory, suite);
+  EXPECT_EQ(model_.language_offset, 400);  // the suite's language
+  EXPECT_EQ(model_.record_path, (suite / "elsewhere" / "records.txt").string());  // the caller's path, made whole
+  EXPECT_EQ(std::filesystem::current_path(), suite);  // from here on, as if started there
+  EXPECT_EQ(model_.label.count, 6);
+
+  // Neither directory holds the configuration: the current one is kept, and
+  // the failure names the missing file.
+  TempDir bare;
+  std::filesystem::current_path(bare.path());
+  auto failure = start({"x.lei", "y.txt"});
+  EXPECT_EQ(model_.program_directory, bare.path());
+  ASSERT_TRUE(failure.has_value());
+}
+
+TEST(RunnerSuiteDirectory, PrefersTheCurrentDirectoryThenTheProgramFiles) {
+  TempDir with, without, program;
+  test::write_bytes(with.path() / "vardel.doc", "x");
+  test::write_bytes(program.path() / "vardel.doc", "x");
+  EXPECT_EQ(find_suite_directory(with.path(), program.path()), with.path());
+  EXPECT_EQ(find_suite_directory(without.path(), program.path()), program.path());
+  EXPECT_EQ(find_suite_directory(without.path(), without.path()), without.path());
+  EXPECT_EQ(find_suite_directory(without.path(), {}), without.path());
+}
+
 }  // namespace
 }  // namespace lbl
