@@ -137,13 +137,13 @@ enum StringId : int {
 
   // What the record grid and the job runner window tell besides the texts
   // above: the row count, a save done, the job's record and its outcome.
-  kMsgReplaceFile = 493,     // "檔案 %s 已存在 !!…" replace it?
-  kMsgDeleteFile = 494,      // "是否刪除檔案 %s ??…"
-  kTextRowCount = 495,         // "共 %s 筆資料"
-  kTextSavedTo = 496,          // "已存入 %s"
-  kTextJobRecord = 497,        // record n of N: "第 %d 筆, 共 %d 筆"
-  kTextJobSummary = 498,       // records, labels, destination
-  kTextJobAbortedAfter = 499,  // records done, records in all
+  kMsgReplaceFile = 478,       // "檔案 %s 已存在 !!…" replace it?
+  kMsgDeleteFile = 479,        // "是否刪除檔案 %s ??…"
+  kTextRowCount = 480,         // "共 %s 筆資料"
+  kTextSavedTo = 481,          // "已存入 %s"
+  kTextJobRecord = 482,        // record n of N: "第 %d 筆, 共 %d 筆"
+  kTextJobSummary = 483,       // records, labels, destination
+  kTextJobAbortedAfter = 484,  // records done, records in all
 
   // The print runners' start-up.
   kTextStartCaption = 398,     // "程式啟動中....."
