@@ -324,6 +324,18 @@ class FieldEditorDialogTest : public QObject {
     QCOMPARE(label_->objects[5].link, 150);
   }
 
+  void anEmptyLabelOpensAndCloses() {
+    Label empty;
+    FieldEditorDialog dialog(QStringLiteral("empty"), empty.objects, 0, 400);
+    dialog.show();
+    QCOMPARE(find<QTableWidget>(&dialog, "StringGrid1")->rowCount(), 0);
+    QVERIFY(!find<QWidget>(&dialog, "TabSheet1")->isEnabled());
+    for (int tab = 1; tab < 4; ++tab) find<QTabWidget>(&dialog, "PageControl1")->setCurrentIndex(tab);
+    QVERIFY(!find<QPushButton>(&dialog, "BitBtn12")->isEnabled());
+    find<QPushButton>(&dialog, "BitBtn1")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  }
+
   void hintsAndOkClose() {
     open(800);
     auto* hints = find<HintToggle>(dialog_.get(), "StaticText3");
