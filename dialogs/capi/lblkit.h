@@ -74,6 +74,12 @@ LBLKIT_EXPORT void run_menu(const char* directory, const char* caption, void* ob
 LBLKIT_EXPORT void run_drive(const char* directory, const char* caption, void* objects, int count, void* header,
                              void* layout, void* fonts, int language);
 
+/* The field editor: every object of the array in one list, their fields,
+ * single and multi links and their order. The objects are edited in place
+ * at once; there is no cancel (pass a copy to be able to throw the edits
+ * away). count is taken as 0 to 200. The directory is not used. */
+LBLKIT_EXPORT void setedit(const char* directory, const char* caption, void* objects, int count, int language);
+
 /* Writes the font list file at path unless it exists. */
 LBLKIT_EXPORT void GetFontInfo(const char* path);
 

@@ -8,6 +8,8 @@
 //   dialog_gallery picker                 the printer model picker
 //   dialog_gallery print [reset|lan]      the print settings over sample.lei (the reset model, LOCAL LAN)
 //   dialog_gallery serial                 the serial line settings of COM1
+//   dialog_gallery fields [field|picture|line|single|multi|order|hints]
+//                                         the field editor over a sample label, on a tab with a link chosen
 // LBL_GALLERY_LANGUAGE=0|400|800 overrides the language; LBL_GALLERY_SHOT=FILE
 // saves a picture of the window once it shows and ends the program.
 // Not a test: a developer's tool for checking layouts and texts.
@@ -17,12 +19,18 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <cstdlib>
 
 #include "dialogs/common/about_box.h"
 #include "dialogs/common/hint_toggle.h"
+#include "dialogs/fields/field_editor_dialog.h"
 #include "dialogs/files/delete_files_dialog.h"
 #include "dialogs/files/file_browser.h"
 #include "dialogs/files/file_open_dialog.h"
@@ -35,6 +43,7 @@
 #include "dialogs/print/serial_settings_dialog.h"
 #include "i18n/string_table.h"
 #include "model/label_file.h"
+#include "tests/dialogs/fields/field_editor_sample.h"
 #include "text/text_util.h"
 
 using namespace lbl;
@@ -137,6 +146,40 @@ int main(int argc, char** argv) {
     // A scratch file: the suite directory keeps its own settings.
     SerialSettingsForm form(std::filesystem::temp_directory_path() / "gallery-com_port.set", 0);
     SerialSettingsDialog dialog(form, language);
+    return dialog.exec();
+  }
+  if (what == "fields") {
+    auto label = std::make_unique<Label>();
+    uitest::fill_field_editor_sample(*label);
+    FieldEditorDialog dialog(QStringLiteral("sample.lei"), label->objects, label->count, language);
+    auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    if (extra1 == "picture") list->setCurrentCell(4, 2);
+    if (extra1 == "line") list->setCurrentCell(3, 2);
+    if (extra1 == "field") list->setCurrentCell(2, 2);
+    if (extra1 == "hints") dialog.findChild<HintToggle*>()->set_hints_on(true);
+    // The links are chosen once the dialog shows, as a user would.
+    QTimer::singleShot(100, &dialog, [&] {
+      if (extra1 == "single") {
+        // A partial link of the note from the barcode, ready to be set.
+        tabs->setCurrentIndex(1);
+        emit list->cellDoubleClicked(7, 2);
+        emit list->cellDoubleClicked(1, 2);
+        dialog.findChild<QRadioButton*>(QStringLiteral("RadioGroup2_1"))->click();
+        dialog.findChild<QLineEdit*>(QStringLiteral("Edit8"))->setSelection(1, 2);
+        dialog.findChild<QLineEdit*>(QStringLiteral("Edit9"))->setSelection(2, 2);
+      }
+      if (extra1 == "multi") {
+        tabs->setCurrentIndex(2);
+        emit list->cellDoubleClicked(6, 2);
+        auto* items = dialog.findChild<QListWidget*>(QStringLiteral("ListBox1"));
+        emit items->itemClicked(items->item(1));
+      }
+      if (extra1 == "order") {
+        tabs->setCurrentIndex(3);
+        list->setCurrentCell(1, 2);
+      }
+    });
     return dialog.exec();
   }
   if (argc < 4) return 2;

@@ -24,10 +24,23 @@ struct label_header {
   char name[30];
 };
 
+/* A label object as the label model lays it out: 39 integers (link, kind,
+ * font, ...), the strings, 13 link items of three bytes. */
+struct label_object {
+  int32_t numbers[39];
+  char value[121];
+  char serial_alphabet[41];
+  char template_text[41];
+  char font_name[24];
+  char field_name[21];
+  int8_t items[39];
+};
+
 typedef unsigned char (*setform_fn)(const char*, const char*, void*, int);
 typedef void (*setprinter_fn)(const char*, int);
 typedef void (*sayright_fn)(int, unsigned char, unsigned char);
 typedef void (*getfontinfo_fn)(const char*);
+typedef void (*setedit_fn)(const char*, const char*, void*, int, int);
 typedef void (*run_fn)(const char*, const char*, void*, int, void*, void*, void*, int);
 
 static int failures = 0;
@@ -75,7 +88,7 @@ int main(int argc, char** argv) {
   getfontinfo_fn getfontinfo = (getfontinfo_fn)dlsym(library, "GetFontInfo");
   CHECK(setform && setprinter && sayright && getfontinfo && dlsym(library, "run_menu") &&
             dlsym(library, "run_drive") && dlsym(library, "fileopen") && dlsym(library, "savefileas") &&
-            dlsym(library, "filedelete"),
+            dlsym(library, "filedelete") && dlsym(library, "setedit"),
         "every entry point is found by name");
   if (failures) return 1;
   if (sizeof(struct label_header) != 348) {
@@ -131,6 +144,38 @@ int main(int argc, char** argv) {
   setenv("LBLKIT_CLOSE_DIALOG", "reject", 1);
   run_drive(work, "Print", NULL, 500, &h, layout, NULL, 400);
   CHECK(h.port == 2, "run_drive returns once its record grid window is closed");
+
+  /* The field editor edits in place and has no result; closed at once it
+   * leaves the objects as they were. */
+  if (sizeof(struct label_object) != 444) {
+    fprintf(stderr, "unexpected object size %zu\n", sizeof(struct label_object));
+    return 1;
+  }
+  setedit_fn setedit = (setedit_fn)dlsym(library, "setedit");
+  struct label_object objects[2];
+  memset(objects, 0, sizeof objects);
+  objects[0].numbers[0] = 99;
+  objects[1].numbers[0] = 0; /* a single link from object 0 */
+  objects[1].numbers[1] = 3; /* barcode */
+  strcpy(objects[0].value, "ABC");
+  strcpy(objects[1].value, "ABC");
+  strcpy(objects[0].field_name, "NAME");
+  setenv("LBLKIT_CLOSE_DIALOG", "accept", 1);
+  setedit(work, "Fields", objects, 2, 400);
+  CHECK(objects[1].numbers[0] == 0 && strcmp(objects[0].field_name, "NAME") == 0 &&
+            strcmp(objects[1].value, "ABC") == 0,
+        "setedit returns once its dialog is closed, the objects as they were");
+  setenv("LBLKIT_CLOSE_DIALOG", "reject", 1);
+  struct label_object* full = calloc(200, sizeof *full);
+  if (full) {
+    for (int i = 0; i < 200; ++i) full[i].numbers[0] = 99;
+    full[199].numbers[0] = 150; /* a link to an object that does not exist */
+    setedit(work, "Fields", full, 500, 800);
+    CHECK(full[199].numbers[0] == 150, "setedit takes a count beyond the limit as 200 and keeps a broken link");
+    free(full);
+  }
+  setedit(work, "Fields", NULL, 2, 0);
+  CHECK(1, "setedit without objects returns at once");
 
   sayright(0, 1, 0);
   CHECK(1, "sayright returns once its box is closed");
