@@ -1,5 +1,6 @@
 #include "dialogs/layout/layout_preview.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
@@ -30,10 +31,13 @@ void LayoutPreview::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
   const QRect first = cell_rect(0, 0);
-  // Numbers as large as the cells allow, but never unreadably small.
+  // Numbers as large as the cells allow; a number that would not fit its
+  // cell at a readable size is left out rather than drawn over its
+  // neighbours.
   QFont font = painter.font();
   font.setPixelSize(std::clamp(std::min(first.height() * 3 / 5, first.width() / 3), 7, 28));
   painter.setFont(font);
+  const QFontMetrics metrics(font);
   for (int row = 0; row < form_.rows(); ++row) {
     for (int column = 0; column < form_.columns(); ++column) {
       const QRect cell = cell_rect(row, column).adjusted(0, 0, -1, -1);
@@ -41,7 +45,8 @@ void LayoutPreview::paintEvent(QPaintEvent*) {
       painter.setPen(palette().color(QPalette::Mid));
       painter.drawRect(cell);
       const QString text = cell_text(row, column);
-      if (text.isEmpty()) continue;
+      if (text.isEmpty() || metrics.height() > cell.height() || metrics.horizontalAdvance(text) > cell.width() - 2)
+        continue;
       painter.setPen(palette().color(QPalette::Text));
       painter.drawText(cell, Qt::AlignCenter, text);
     }

@@ -8,8 +8,8 @@
 //   dialog_gallery picker                 the printer model picker
 //   dialog_gallery print [reset|lan]      the print settings over sample.lei (the reset model, LOCAL LAN)
 //   dialog_gallery serial                 the serial line settings of COM1
-//   dialog_gallery layout [off|hints]     the label layout: 2 across, 3 down, group numbering in order 5
-//                                         (off: numbering not offered)
+//   dialog_gallery layout [off|hints|big] the label layout: 2 across, 3 down, group numbering in order 5
+//                                         (off: numbering not offered; big: 20 across, 50 down)
 //   dialog_gallery arrange                the arrange dialog at 200, 150
 //   dialog_gallery line [N]               the line dialog for a thickness of N dots (3)
 // LBL_GALLERY_LANGUAGE=0|400|800 overrides the language; LBL_GALLERY_SHOT=FILE
@@ -148,6 +148,7 @@ int main(int argc, char** argv) {
   }
   if (what == "layout") {
     SheetLayout layout{{1, 5, 2, 8, 3, 16}};
+    if (extra1 == "big") layout = SheetLayout{{1, 0, 20, 0, 50, 0}};
     SheetLayoutDialog dialog(suite, layout, extra1 != "off", language);
     if (extra1 == "hints") dialog.findChild<HintToggle*>()->set_hints_on(true);
     return dialog.run();
