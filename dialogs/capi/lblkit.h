@@ -79,6 +79,24 @@ LBLKIT_EXPORT void run_drive(const char* directory, const char* caption, void* o
  * at once; there is no cancel (pass a copy to be able to throw the edits
  * away). count is taken as 0 to 200. The directory is not used. */
 LBLKIT_EXPORT void setedit(const char* directory, const char* caption, void* objects, int count, int language);
+/* The label layout dialog over the caller's SheetLayout (6 ints: group
+ * numbering on, numbering order 0-7, labels across 1-20, across gap,
+ * labels down 1-50, down gap, the gaps -500 to 500 dots). 1 when closed
+ * with OK. The layout takes the dialog's contents on every close, also on
+ * cancel, every value within its range. With offer_numbering 0 the group
+ * numbering controls are hidden and numbering is written back as off. */
+LBLKIT_EXPORT unsigned char setlabel(const char* directory, void* layout, unsigned char offer_numbering, int language);
+
+/* The arrange dialog, opened at screen position *left, *top (moved to keep
+ * it on the screen). On return *left is the chosen alignment and *top the
+ * chosen spacing, 0 to 5 each, or -1 each unless closed with OK. */
+LBLKIT_EXPORT void arrange(int* left, int* top, int language);
+
+/* The line dialog: returns the line thickness in dots that its box holds
+ * when it closes (1-9 when picked with its buttons, at most 99 typed), or
+ * thickness itself when the box then holds no whole number from 1 to 99
+ * (the dialog tells the user so). */
+LBLKIT_EXPORT int lineuse(int thickness, int language);
 
 /* Writes the font list file at path unless it exists. */
 LBLKIT_EXPORT void GetFontInfo(const char* path);

@@ -161,6 +161,33 @@ enum StringId : int {
   kTextBrokenLink = 495,            // "連結的來源資料不存在"
   kMsgTooManyLinkItems = 496,       // at most %s items
   kMsgLinkItemOutOfRange = 497,     // a piece starts or runs beyond %s
+  // Label layout (TForm5).
+  kTextLayoutCaption = 416,    // "標籤版面設定處理"
+  kTextLayoutGroup = 295,      // "版面設定"
+  kTextLabelsAcross = 296,     // "橫列張數(&C):"
+  kTextAcrossGap = 297,        // "橫列間距(&H):"
+  kTextLabelsDown = 298,       // "縱列張數(&B):"
+  kTextDownGap = 299,          // "縱列間距(&V):"
+  kTextLayoutPreview = 301,    // "版面瀏覽:"
+  kHintLayoutCounts = 302,     // the counts and gaps
+  kHintGroupNumbering = 303,   // the numbering box and order list
+  kTextLayoutDots = 304,       // "點"
+  kHintLayoutPreview = 305,    // the preview grid
+  kTextLayoutNumbering = 239,  // "流水號處理"
+  kHintLayoutOk = 292,         // "儲存設定並關閉視窗"
+  kHintLayoutCancel = 293,     // "關閉視窗"
+
+  // Arrange (TForm17).
+  kTextArrangeCaption = 428,         // "資料排列處理"
+  kTextArrangeAlignment = 216,       // "對齊方式"
+  kTextFirstArrangeAlignment = 217,  // 217-222: left, centre, right, top, middle, bottom
+  kTextArrangeSpacing = 223,         // "上下間隔處理"
+  kTextFirstArrangeSpacing = 224,    // 224-229: even, closer, wider; vertical then horizontal
+
+  // Line thickness (TForm2).
+  kTextLineCaption = 230,      // "線條處理框"
+  kTextLineDots = 231,         // "線條點數:"
+  kHintFirstLineButton = 429,  // 429-437: "一點的線條" … "九點的線條"
 
   // The dialogs' own messages.
   kMsgNotANumber = 473,           // "'%s' 不是有效的數值 !!…"

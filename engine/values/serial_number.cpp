@@ -72,10 +72,10 @@ void advance_serial(LabelObject& object, long long amount) {
 int sheet_across(const SheetLayout& layout) { return std::max(1, layout[SheetLayout::kAcross]); }
 int sheet_down(const SheetLayout& layout) { return std::max(1, layout[SheetLayout::kDown]); }
 
-int sheet_position_offset(const SheetLayout& layout, int k, int j) {
-  const int a = sheet_across(layout);
-  const int d = sheet_down(layout);
-  switch (layout[SheetLayout::kOrder]) {
+int sheet_order_offset(int order, int across, int down, int k, int j) {
+  const int a = std::max(1, across);
+  const int d = std::max(1, down);
+  switch (order) {
     case 1: return k * d + j;
     case 2: return j;
     case 3: return k;
@@ -85,6 +85,15 @@ int sheet_position_offset(const SheetLayout& layout, int k, int j) {
     case 7: return a - 1 - k;
     default: return j * a + k;
   }
+}
+
+int sheet_position_offset(const SheetLayout& layout, int k, int j) {
+  return sheet_order_offset(layout[SheetLayout::kOrder], sheet_across(layout), sheet_down(layout), k, j);
+}
+
+std::optional<int> group_number_preview(int order, int rows, int columns, int row, int column) {
+  if (row < 0 || column < 0 || row >= rows || column >= columns) return std::nullopt;
+  return sheet_order_offset(order, columns, rows, column, row) + 1;
 }
 
 bool takes_sheet_offsets(const LabelObject& o) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,13 @@ void advance_serial(LabelObject& object, long long amount, const SerialAlphabet&
 
 // Serial offset of sheet position (column, row) for the layout's order.
 int sheet_position_offset(const SheetLayout& layout, int column, int row);
+// The same for a numbering order on a sheet of across x down labels (each
+// taken as at least 1); an order outside 0 to 7 counts row by row.
+int sheet_order_offset(int order, int across, int down, int column, int row);
+// The group number the layout dialog shows for a sheet position: the serial
+// offset that printing gives the position, plus one. None for a position
+// outside the sheet of rows x columns.
+std::optional<int> group_number_preview(int order, int rows, int columns, int row, int column);
 // Whether an object's serial advances from one sheet position to the next.
 bool takes_sheet_offsets(const LabelObject& object);
 // Serial steps after a print command that printed the given number of sheets

@@ -10,6 +10,10 @@
 //   dialog_gallery serial                 the serial line settings of COM1
 //   dialog_gallery fields [field|picture|line|single|multi|order|hints]
 //                                         the field editor over a sample label, on a tab with a link chosen
+//   dialog_gallery layout [off|hints|big] the label layout: 2 across, 3 down, group numbering in order 5
+//                                         (off: numbering not offered; big: 20 across, 50 down)
+//   dialog_gallery arrange                the arrange dialog at 200, 150
+//   dialog_gallery line [N]               the line dialog for a thickness of N dots (3)
 // LBL_GALLERY_LANGUAGE=0|400|800 overrides the language; LBL_GALLERY_SHOT=FILE
 // saves a picture of the window once it shows and ends the program.
 // Not a test: a developer's tool for checking layouts and texts.
@@ -39,6 +43,9 @@
 #include "dialogs/grid/record_grid_window.h"
 #include "dialogs/label/label_format_dialog.h"
 #include "dialogs/label/model_picker_dialog.h"
+#include "dialogs/layout/arrange_dialog.h"
+#include "dialogs/layout/line_thickness_dialog.h"
+#include "dialogs/layout/sheet_layout_dialog.h"
 #include "dialogs/print/print_settings_dialog.h"
 #include "dialogs/print/serial_settings_dialog.h"
 #include "i18n/string_table.h"
@@ -181,6 +188,22 @@ int main(int argc, char** argv) {
       }
     });
     return dialog.exec();
+  }
+  if (what == "layout") {
+    SheetLayout layout{{1, 5, 2, 8, 3, 16}};
+    if (extra1 == "big") layout = SheetLayout{{1, 0, 20, 0, 50, 0}};
+    SheetLayoutDialog dialog(suite, layout, extra1 != "off", language);
+    if (extra1 == "hints") dialog.findChild<HintToggle*>()->set_hints_on(true);
+    return dialog.run();
+  }
+  if (what == "arrange") {
+    ArrangeDialog dialog(200, 150, language);
+    dialog.run();
+    return 0;
+  }
+  if (what == "line") {
+    LineThicknessDialog dialog(extra1.empty() ? 3 : std::atoi(extra1.c_str()), language);
+    return dialog.run();
   }
   if (argc < 4) return 2;
   auto label = std::make_unique<Label>();

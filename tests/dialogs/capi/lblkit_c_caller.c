@@ -42,17 +42,20 @@ typedef void (*sayright_fn)(int, unsigned char, unsigned char);
 typedef void (*getfontinfo_fn)(const char*);
 typedef void (*setedit_fn)(const char*, const char*, void*, int, int);
 typedef void (*run_fn)(const char*, const char*, void*, int, void*, void*, void*, int);
+typedef unsigned char (*setlabel_fn)(const char*, void*, unsigned char, int);
+typedef void (*arrange_fn)(int*, int*, int);
+typedef int (*lineuse_fn)(int, int);
 
 static int failures = 0;
 
-#define CHECK(condition, what)                       \
-  do {                                               \
-    if (!(condition)) {                              \
-      fprintf(stderr, "FAILED: %s\n", what);         \
-      ++failures;                                    \
-    } else {                                         \
-      printf("ok: %s\n", what);                      \
-    }                                                \
+#define CHECK(condition, what)               \
+  do {                                       \
+    if (!(condition)) {                      \
+      fprintf(stderr, "FAILED: %s\n", what); \
+      ++failures;                            \
+    } else {                                 \
+      printf("ok: %s\n", what);              \
+    }                                        \
   } while (0)
 
 static void new_header(struct label_header* h, const char* model) {
@@ -88,7 +91,8 @@ int main(int argc, char** argv) {
   getfontinfo_fn getfontinfo = (getfontinfo_fn)dlsym(library, "GetFontInfo");
   CHECK(setform && setprinter && sayright && getfontinfo && dlsym(library, "run_menu") &&
             dlsym(library, "run_drive") && dlsym(library, "fileopen") && dlsym(library, "savefileas") &&
-            dlsym(library, "filedelete") && dlsym(library, "setedit"),
+            dlsym(library, "filedelete") && dlsym(library, "setedit") && dlsym(library, "setlabel") &&
+            dlsym(library, "arrange") && dlsym(library, "lineuse"),
         "every entry point is found by name");
   if (failures) return 1;
   if (sizeof(struct label_header) != 348) {
@@ -176,6 +180,27 @@ int main(int argc, char** argv) {
   }
   setedit(work, "Fields", NULL, 2, 0);
   CHECK(1, "setedit without objects returns at once");
+  /* The layout, arrange and line dialogs. */
+  setlabel_fn setlabel = (setlabel_fn)dlsym(library, "setlabel");
+  arrange_fn arrange = (arrange_fn)dlsym(library, "arrange");
+  lineuse_fn lineuse = (lineuse_fn)dlsym(library, "lineuse");
+  setenv("LBLKIT_CLOSE_DIALOG", "accept", 1);
+  int32_t sheet[6] = {1, 5, 2, 8, 3, -4};
+  CHECK(setlabel(suite, sheet, 1, 400) == 1, "setlabel closed with OK returns 1");
+  CHECK(sheet[0] == 1 && sheet[1] == 5 && sheet[2] == 2 && sheet[3] == 8 && sheet[4] == 3 && sheet[5] == -4,
+        "and writes the layout back as it was shown");
+  setenv("LBLKIT_CLOSE_DIALOG", "reject", 1);
+  int32_t odd_sheet[6] = {1, 9, 0, -900, 80, 7};
+  CHECK(setlabel(suite, odd_sheet, 0, 0) == 0, "setlabel closed by its close box returns 0");
+  CHECK(odd_sheet[0] == 0 && odd_sheet[1] == 0 && odd_sheet[2] == 1 && odd_sheet[3] == -500 && odd_sheet[4] == 50 &&
+            odd_sheet[5] == 7,
+        "and still writes the layout back, every value in its range, numbering off when not offered");
+  int left = 300, top = 200;
+  arrange(&left, &top, 800);
+  CHECK(left == -1 && top == -1, "arrange closed by its close box gives -1, -1");
+  CHECK(lineuse(12, 0) == 12, "lineuse with 12 closed by its close box returns 12");
+  setenv("LBLKIT_CLOSE_DIALOG", "accept", 1);
+  CHECK(lineuse(5, 400) == 5, "lineuse closed with the thickness in its box returns it");
 
   sayright(0, 1, 0);
   CHECK(1, "sayright returns once its box is closed");
