@@ -11,7 +11,7 @@ extern "C" {
 
 void setedit(const char* /*directory*/, const char* caption, void* objects, int count, int language) {
   if (!objects) return;
-  lbl::CallApplication application;
+  lbl::CallApplication application(language);
   if (!application.usable()) return;
   lbl::FieldEditorDialog dialog(caption ? lbl::big5_to_qstring(caption) : QString(),
                                 static_cast<lbl::LabelObject*>(objects), std::clamp(count, 0, lbl::kMaxObjects),

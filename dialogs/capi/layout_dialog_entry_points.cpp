@@ -15,7 +15,7 @@ extern "C" {
 
 unsigned char setlabel(const char* directory, void* layout, unsigned char offer_numbering, int language) {
   if (!layout) return 0;
-  lbl::CallApplication application;
+  lbl::CallApplication application(language);
   if (!application.usable()) return 0;
   lbl::SheetLayoutDialog dialog(lbl::path_argument(directory), *static_cast<lbl::SheetLayout*>(layout),
                                 offer_numbering != 0, language);
@@ -27,7 +27,7 @@ void arrange(int* left, int* top, int language) {
   const int y = top ? *top : 0;
   lbl::ArrangeChoice choice;
   {
-    lbl::CallApplication application;
+    lbl::CallApplication application(language);
     if (application.usable()) {
       lbl::ArrangeDialog dialog(x, y, language);
       choice = dialog.run();
@@ -38,7 +38,7 @@ void arrange(int* left, int* top, int language) {
 }
 
 int lineuse(int thickness, int language) {
-  lbl::CallApplication application;
+  lbl::CallApplication application(language);
   if (!application.usable()) return thickness;
   lbl::LineThicknessDialog dialog(thickness, language);
   return dialog.run();
