@@ -1,6 +1,7 @@
 #include "apps/jobprint/handoff.h"
 
 #include <QFile>
+#include <cstdio>
 
 #include "dialogs/grid/grid_print_jobs.h"
 #include "i18n/string_table.h"
@@ -28,6 +29,11 @@ std::optional<JobOutcome> hand_off_records(RunnerModel& model, const JobEnvironm
   grid.select_row(0);
   GridPrintContext context{*config,     model.program_directory, model.language_offset,
                            environment, model.config_path,       {model.label_path, model.record_path}};
+  // No window of jobprint stays open after the job: what it did goes to
+  // standard error, for whoever started it.
+  context.report = [](const QString& summary) {
+    std::fprintf(stderr, "jobprint: %s\n", summary.toLocal8Bit().constData());
+  };
   return print_rows(grid, context, parent);
 }
 

@@ -82,9 +82,11 @@ class JobprintSerialTest : public QObject {
   }
 
   // Runs program in the suite directory with COM1 on a fresh simulated
-  // printer; what the printer received.
+  // printer; what the printer received (and, when asked, what the program
+  // said on standard error).
   std::optional<std::string> print_to_com1(const LanguageRow& language, const QString& program, const QStringList& args,
-                                           std::vector<test::PrinterCondition> script, int* requests = nullptr) {
+                                           std::vector<test::PrinterCondition> script, int* requests = nullptr,
+                                           QString* said = nullptr) {
     test::SimulatedSerialPrinter printer(test::status_protocol(language.protocol));
     std::string error;
     if (!printer.start(&error)) return std::nullopt;
@@ -101,6 +103,7 @@ class JobprintSerialTest : public QObject {
       return std::string("failed");
     }
     if (requests) *requests = printer.requests_answered();
+    if (said) *said = QString::fromLocal8Bit(process.readAllStandardError());
     printer.stop();
     return printer.received();
   }
@@ -138,8 +141,9 @@ class JobprintSerialTest : public QObject {
     const LanguageRow& row = row_named(language);
     QVERIFY(write_label_for(row));
     int requests = 0;
+    QString said;
     std::optional<std::string> jobprint =
-        print_to_com1(row, JOBPRINT, {"com1.lei", "unseen.txt"}, {test::PrinterCondition::Ready}, &requests);
+        print_to_com1(row, JOBPRINT, {"com1.lei", "unseen.txt"}, {test::PrinterCondition::Ready}, &requests, &said);
     if (!jobprint) QSKIP("no pseudo-terminal for the simulated serial printer on this machine");
     std::optional<std::string> lbl = print_to_com1(row, LBL_TOOL, {"print", "com1.lei", "unseen.txt", "--suite", "."},
                                                    {test::PrinterCondition::Ready});
@@ -147,6 +151,8 @@ class JobprintSerialTest : public QObject {
     QVERIFY(jobprint->find("Bags of nails") != std::string::npos);
     QVERIFY2(jobprint->find(row.graphic_mark) != std::string::npos, "the Windows-font text goes as a graphic");
     if (*row.protocol) QVERIFY2(requests > 0, "the printer was asked for its status between records");
+    // What the job did, for whoever started it: three records, seven labels.
+    QVERIFY2(said.contains(QStringLiteral("jobprint: 3 ")) && said.contains(QStringLiteral(", 7 ")), qPrintable(said));
     QCOMPARE(*jobprint, *lbl);
   }
 
