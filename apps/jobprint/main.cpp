@@ -7,10 +7,12 @@
 #include <csignal>
 #include <memory>
 
+#include "apps/common/display_check.h"
 #include "apps/jobprint/handoff.h"
 #include "apps/jobprint/start_window.h"
 
 int main(int argc, char** argv) {
+  if (!lbl::require_display("jobprint")) return lbl::kNoDisplayExitStatus;
   std::signal(SIGPIPE, SIG_IGN);  // a vanished pipe reader is a write failure, not the end
   QApplication app(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);
