@@ -54,6 +54,7 @@ FindWindow::FindWindow(const EntryEnvironment& environment, const HoldingGrid& g
   connect(text_, &QLineEdit::textChanged, this, &FindWindow::refresh);
   connect(start_, &QPushButton::clicked, this, &FindWindow::start);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  setMinimumWidth(340);
   refresh();
 }
 

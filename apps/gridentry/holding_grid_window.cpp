@@ -42,8 +42,10 @@ HoldingGridWindow::HoldingGridWindow(const EntryEnvironment& environment, const 
   view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
   view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   view_->setColumnWidth(0, 24);
+  // Titles are never cut: a column is at least as wide as its title.
   for (int c = 1; c < model_->columnCount(); ++c)
-    view_->setColumnWidth(c, c <= static_cast<int>(label.fields.size()) ? 110 : 70);
+    view_->setColumnWidth(c, std::max(c <= static_cast<int>(label.fields.size()) ? 110 : 70,
+                                      view_->horizontalHeader()->sectionSizeHint(c)));
   delegate_ = new FieldEditorDelegate(
       environment,
       [this](const QModelIndex& index) -> const InputField* {
