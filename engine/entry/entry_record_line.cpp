@@ -8,11 +8,17 @@ namespace lbl::entry {
 
 namespace {
 
+bool is_trail_byte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0xA1 && byte <= 0xFE);
+}
+
 std::string blank_out(std::string_view text, char delimiter) {
   std::string out(text);
   for (std::size_t i = 0; i < out.size(); ++i) {
-    // The trail byte of a two-byte character is part of the character.
-    if (is_lead_byte(out[i]) && i + 1 < out.size()) {
+    // The trail byte of a two-byte character is part of the character; a
+    // lead byte before anything that cannot follow it is a byte alone.
+    if (is_lead_byte(out[i]) && i + 1 < out.size() && is_trail_byte(out[i + 1])) {
       ++i;
       continue;
     }

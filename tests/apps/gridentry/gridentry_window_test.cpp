@@ -131,7 +131,7 @@ class GridEntryWindowTest : public QObject {
     QCOMPARE(window.field_list()->count(), 2);
     QCOMPARE(window.field_list()->item(0)->text(), QString::fromUtf8("<01>品名"));
     QCOMPARE(window.field_list()->item(1)->text(), QString::fromUtf8("<02>條碼"));
-    QCOMPARE(window.path_status()->text(), QStringLiteral("Current file:") + label_path());
+    QCOMPARE(window.path_status()->text(), QStringLiteral("Current file: ") + label_path());
     QVERIFY(!window.preview()->pixmap().isNull());
     QVERIFY(warnings_.isEmpty());
   }

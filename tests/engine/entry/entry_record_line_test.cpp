@@ -57,6 +57,8 @@ TEST(EntryRecordLine, DelimitersAndLineBreaksNeverShiftFields) {
       << "the label's own delimiter is the one kept out";
   // 0xA4 0x7C is one Big5 character whose trail byte is "|": it stays whole.
   EXPECT_EQ(entry_record_line(fields, {}, {"\xA4|x|", "", "1"}, '|'), "\xA4|x ||1|\r\n");
+  // A lead byte before ";" is no character: the ";" is still kept out.
+  EXPECT_EQ(entry_record_line(fields, {}, {"\xA4;", "", "1"}), "\xA4 ;;1;\r\n");
 }
 
 TEST(EntryRecordLine, CellTexts) {
