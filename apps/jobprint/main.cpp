@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <csignal>
-#include <cstdio>
 #include <memory>
 
 #include "apps/jobprint/handoff.h"
@@ -13,11 +12,8 @@
 #include "dialogs/common/program_environment.h"
 
 int main(int argc, char** argv) {
+  if (!lbl::require_display("jobprint")) return lbl::kNoDisplayExitStatus;
   std::signal(SIGPIPE, SIG_IGN);  // a vanished pipe reader is a write failure, not the end
-  if (!lbl::display_available()) {
-    std::fprintf(stderr, "%s\n", lbl::no_display_message("jobprint").c_str());
-    return 2;
-  }
   QApplication app(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);
   auto model = std::make_unique<lbl::RunnerModel>();

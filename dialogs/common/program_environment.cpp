@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -24,6 +25,12 @@ std::string no_display_message(const std::string& program) {
   return program +
          ": no display to show windows on (DISPLAY is not set); start it in a desktop session, or with "
          "xvfb-run";
+}
+
+bool require_display(const std::string& program) {
+  if (display_available()) return true;
+  std::fprintf(stderr, "%s\n", no_display_message(program).c_str());
+  return false;
 }
 
 void use_qt_translations(int language_offset, int step) {

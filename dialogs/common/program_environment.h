@@ -15,6 +15,13 @@ bool display_available();
 // The one line a program prints when it has no display.
 std::string no_display_message(const std::string& program);
 
+// The exit status of a windowed program started without a display.
+constexpr int kNoDisplayExitStatus = 2;
+
+// Checks for a display; without one writes no_display_message to standard
+// error and returns false. Call before the QApplication is made.
+bool require_display(const std::string& program);
+
 // Qt's texts for language offset 0 (Traditional Chinese), 400 (English) or
 // 800 (Simplified Chinese); step 200 for the front ends that count so.
 // Replaces the texts loaded before; English needs none.

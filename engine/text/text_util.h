@@ -11,6 +11,10 @@ namespace lbl {
 // A byte with the high bit set starts a two-byte character.
 inline bool is_lead_byte(char c) { return static_cast<unsigned char>(c) >= 0x80; }
 
+// Whether text is Big5 text as the suite writes it: single bytes below 0x80
+// other than NUL, and two-byte characters of a lead byte 0x81-0xFE and a
+// trail byte 0x40-0x7E or 0xA1-0xFE.
+bool is_big5_text(std::string_view text);
 // The longest prefix of text that fits in max_bytes without splitting a
 // two-byte character.
 std::string_view cut_to_bytes(std::string_view text, std::size_t max_bytes);
