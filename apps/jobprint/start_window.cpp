@@ -1,14 +1,13 @@
 #include "apps/jobprint/start_window.h"
 
+#include "apps/common/runner_app.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace lbl {
-
-namespace {}
 
 StartWindow::StartWindow(QWidget* parent) : QWidget(parent), strings_(StringTable::load("jobprint")) {
   setObjectName("TStartForm");
@@ -36,9 +35,7 @@ bool StartWindow::run(const std::vector<std::string>& args, RunnerModel& model) 
   });
   if (started) return true;
   strings_.set_offset(model.language_offset);
-  warn(strings_.text(kWarningTitle),
-       strings_.format(started.failure().message, QFile::decodeName(started.failure().argument.c_str())) +
-           QString::fromStdString(started.failure().reason));
+  warn(strings_.text(kWarningTitle), failure_message(strings_, started.failure()));
   return false;
 }
 

@@ -21,6 +21,8 @@ struct GridPrintContext {
   std::filesystem::path config_path = "vardel.doc";
   // The files the job reads (label, records): FILE output never replaces one.
   std::vector<std::filesystem::path> inputs{};
+  // How the program prints the languages where programs differ.
+  LanguageDialect dialect{};
 };
 
 // The edit area's values as one record; afterwards the edit area shows the
