@@ -133,7 +133,9 @@ void BatchWindow::record_progress(int percent) {
 }
 
 void BatchWindow::pass_progress(int passes_done, int passes) {
-  if (passes <= 0) return;
+  // A record of one pass keeps the records' percentage: a lone "100%" after
+  // the first of several records would say the job is done.
+  if (passes <= 1) return;
   percentage_->setText(QString::number(static_cast<long long>(passes_done) * 100 / passes) + '%');
 }
 

@@ -5,6 +5,7 @@
 //   batchprint                         (label and records from batchprint.cfg; a third line: minimized)
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -29,7 +30,11 @@ int main(int argc, char** argv) {
       window.get(), &lbl::BatchWindow::finished, &app, [&app] { app.quit(); }, Qt::QueuedConnection);
   lbl::center_on_screen(*window);
   window->show();
-  if (!window->start(std::vector<std::string>(argv + 1, argv + argc))) return 1;
-  app.exec();
+  // The job starts once the window is on the screen.
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  QTimer::singleShot(0, window.get(), [&] {
+    if (!window->start(args)) app.exit(1);
+  });
+  if (app.exec() != 0) return 1;
   return window->outcome() == lbl::JobOutcome::kCompleted ? 0 : 1;
 }
