@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/file_io.h"
 #include "config/keyed_record_file.h"
 #include "i18n/string_table.h"
 #include "job/print_session.h"
@@ -95,10 +96,9 @@ Status start_up_batch(const std::vector<std::string>& args, const std::string& c
     // The command line is text of the system's locale; records are Big5.
     run.lines = {utf8_to_big5(arguments->records)};
   } else {
-    bool opened = false;
-    std::error_code dir_ec;
-    if (!fs::is_directory(arguments->records, dir_ec)) run.lines = read_lines(arguments->records, &opened);
-    if (!opened) return Failure{kMsgRecordFileCannotOpen, arguments->records, {}};
+    Result<std::string> bytes = read_file(arguments->records);
+    if (!bytes) return Failure{kMsgRecordFileCannotOpen, arguments->records, bytes.failure().reason};
+    for_each_line(*bytes, [&](std::string_view line) { run.lines.emplace_back(line); });
   }
   const std::string first = run.lines.empty() ? std::string() : run.lines.front();
   run.layout = batch_record_layout(first, model.label, model.inputs, run.print_mode);
