@@ -156,6 +156,23 @@ class BatchprintWindowTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(minimized.outcome().has_value(), 60000);
   }
 
+  void pause_and_continue_show_in_the_caption() {
+    Suite suite;
+    uitest::write_file(suite.path / "two.txt", "Box;B-1;1;1;\r\nBag;B-2;1;1;\r\n");
+    BatchWindow window(suite.environment("pause.dat"));
+    QVERIFY(window.start({"sample.lei", "two.txt"}));
+    window.pause_or_continue();
+    QCOMPARE(window.windowTitle(), QStringLiteral("目前狀態:暫停列印! 請按<繼續鈕>繼續列印"));
+    QCOMPARE(window.pause_button()->text(), QStringLiteral("繼續(&P)"));
+    QTest::qWait(50);
+    QCOMPARE(window.runner()->records_sent(), 0);  // nothing goes out while paused
+    window.pause_or_continue();
+    QCOMPARE(window.windowTitle(), QStringLiteral("傳送中..."));
+    QCOMPARE(window.pause_button()->text(), QStringLiteral("暫停(&P)"));
+    QTRY_VERIFY_WITH_TIMEOUT(window.outcome().has_value(), 60000);
+    QCOMPARE(*window.outcome(), JobOutcome::kCompleted);
+  }
+
   // A second copy finds the running one, which shows message 455 and comes
   // to the front.
   void a_second_start_is_answered_by_the_running_copy() {
