@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds, and runs the suite.
 #   ./run.sh                  the sample job: the shipped sample label and records
-#   ./run.sh PROGRAM ARGS...  any program of the suite, run from the suite directory
+#   ./run.sh PROGRAM ARGS...  any program of the suite, run from the suite directory, e.g.
+#                             ./run.sh keyprint LABEL, ./run.sh batchprint LABEL RECORDS
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup

@@ -5,12 +5,8 @@
 
 #include "dialogs/grid/grid_print_jobs.h"
 #include "i18n/string_table.h"
+#include "languages/language_registry.h"
 #include "records/record_grid.h"
-
-// The engine jobprint carries differs from the other programs' in one point,
-// to be kept when the first TPCL dialect's generator is added: in its data
-// pass a barcode of type 22 is sent as the types without check characters
-// are (the value unchanged, no "0" in front, no check characters).
 
 namespace lbl {
 
@@ -27,8 +23,13 @@ std::optional<JobOutcome> hand_off_records(RunnerModel& model, const JobEnvironm
     return std::nullopt;
   }
   grid.select_row(0);
-  GridPrintContext context{*config,     model.program_directory, model.language_offset,
-                           environment, model.config_path,       {model.label_path, model.record_path}};
+  GridPrintContext context{*config,
+                           model.program_directory,
+                           model.language_offset,
+                           environment,
+                           model.config_path,
+                           {model.label_path, model.record_path},
+                           program_dialect(PrintingProgram::kPrintRunner)};
   // No window of jobprint stays open after the job: what it did goes to
   // standard error, for whoever started it.
   context.report = [](const QString& summary) {

@@ -3,25 +3,21 @@
 //   jobprint                  (both paths from jobprint.cfg)
 
 #include <QApplication>
-#include <QScreen>
-#include <csignal>
 #include <memory>
 
+#include "apps/common/runner_app.h"
 #include "apps/jobprint/handoff.h"
 #include "apps/jobprint/start_window.h"
 #include "dialogs/common/program_environment.h"
 
 int main(int argc, char** argv) {
-  if (!lbl::require_display("jobprint")) return lbl::kNoDisplayExitStatus;
-  std::signal(SIGPIPE, SIG_IGN);  // a vanished pipe reader is a write failure, not the end
+  if (!lbl::prepare_runner_process("jobprint")) return lbl::kNoDisplayExitStatus;
   QApplication app(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);
   auto model = std::make_unique<lbl::RunnerModel>();
   lbl::StartWindow window;
   window.setWindowTitle(QStringLiteral(" "));
-  window.adjustSize();
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    window.move(screen->availableGeometry().center() - window.rect().center());
+  lbl::center_on_screen(window);
   window.show();
   if (!window.run(args, *model)) return 1;
   std::optional<lbl::JobOutcome> outcome = lbl::hand_off_records(*model, lbl::JobEnvironment{}, &window);

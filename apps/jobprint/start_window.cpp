@@ -1,7 +1,8 @@
 #include "apps/jobprint/start_window.h"
 
+#include "apps/common/runner_app.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -9,8 +10,6 @@
 #include "dialogs/common/program_environment.h"
 
 namespace lbl {
-
-namespace {}
 
 StartWindow::StartWindow(QWidget* parent) : QWidget(parent), strings_(StringTable::load("jobprint")) {
   setObjectName("TStartForm");
@@ -42,9 +41,7 @@ bool StartWindow::run(const std::vector<std::string>& args, RunnerModel& model) 
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
   if (started) return true;
   strings_.set_offset(model.language_offset);
-  warn(strings_.text(kWarningTitle),
-       strings_.format(started.failure().message, QFile::decodeName(started.failure().argument.c_str())) +
-           QString::fromStdString(started.failure().reason));
+  warn(strings_.text(kWarningTitle), failure_message(strings_, started.failure()));
   return false;
 }
 

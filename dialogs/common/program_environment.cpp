@@ -1,5 +1,7 @@
 #include "dialogs/common/program_environment.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -12,19 +14,42 @@ namespace lbl {
 
 namespace {
 
-bool set(const char* name) {
+std::string environment(const char* name) {
   const char* value = std::getenv(name);
-  return value && *value;
+  return value ? value : "";
+}
+
+// A local X display (":0", ":1.0", "unix:0") names a socket in /tmp/.X11-unix;
+// for other forms the connection itself will tell.
+bool local_x_display_missing(const std::string& display) {
+  std::string::size_type colon = display.rfind(':');
+  if (colon == std::string::npos) return false;
+  const std::string host = display.substr(0, colon);
+  if (!host.empty() && host != "unix") return false;
+  std::string number = display.substr(colon + 1);
+  number = number.substr(0, number.find('.'));
+  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return false;
+  struct stat info {};
+  return ::stat(("/tmp/.X11-unix/X" + number).c_str(), &info) != 0;
 }
 
 }  // namespace
 
-bool display_available() { return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY"); }
+std::optional<std::string> missing_display() {
+  const std::string platform = environment("QT_QPA_PLATFORM");
+  if (!platform.empty() && !platform.starts_with("xcb") && !platform.starts_with("wayland")) return std::nullopt;
+  const std::string display = environment("DISPLAY");
+  const std::string wayland = environment("WAYLAND_DISPLAY");
+  if (!wayland.empty() && !platform.starts_with("xcb")) return std::nullopt;
+  if (display.empty()) return "no display to show its windows on (DISPLAY is not set)";
+  if (local_x_display_missing(display))
+    return "no display to show its windows on (DISPLAY " + display + " is not there)";
+  return std::nullopt;
+}
 
 std::string no_display_message(const std::string& program) {
-  return program +
-         ": no display to show windows on (DISPLAY is not set); start it in a desktop session, or with "
-         "xvfb-run";
+  return program + ": " + missing_display().value_or("no display") +
+         "; start it in a desktop session, or with xvfb-run";
 }
 
 bool require_display(const std::string& program) {

@@ -4,13 +4,16 @@
 // of message boxes, the context menus of text boxes) in the language the
 // suite is set to.
 
+#include <optional>
 #include <string>
 
 namespace lbl {
 
-// A platform named by QT_QPA_PLATFORM, or an X or Wayland display. Without
-// one, Qt would abort while starting.
-bool display_available();
+// Why windows cannot be shown here, in a few words; none when there is a
+// display (or a platform that needs none, such as QT_QPA_PLATFORM=offscreen).
+// Without one, Qt would abort while starting.
+std::optional<std::string> missing_display();
+inline bool display_available() { return !missing_display(); }
 
 // The one line a program prints when it has no display.
 std::string no_display_message(const std::string& program);

@@ -14,7 +14,8 @@ JobOutcome run_window(RecordGrid& grid, std::unique_ptr<RecordSource> records, b
                      context.program_directory,
                      context.language_offset,
                      context.config_path,
-                     context.inputs};
+                     context.inputs,
+                     context.dialect};
   JobRunnerWindow window(std::move(request), context.environment, parent);
   JobOutcome outcome = window.run();
   if (context.report && !window.summary().isEmpty()) context.report(window.summary());

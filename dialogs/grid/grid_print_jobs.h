@@ -23,6 +23,8 @@ struct GridPrintContext {
   std::filesystem::path config_path = "vardel.doc";
   // The files the job reads (label, records): FILE output never replaces one.
   std::vector<std::filesystem::path> inputs{};
+  // How the program prints the languages where programs differ.
+  LanguageDialect dialect{};
   // Receives what a finished job did (records, labels, destination).
   std::function<void(const QString& summary)> report{};
 };

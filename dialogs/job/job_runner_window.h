@@ -10,45 +10,17 @@
 // the status line of the window that started it.
 
 #include <QDialog>
-#include <QElapsedTimer>
-#include <filesystem>
-#include <memory>
 
-#include "base/result.h"
-#include "dialogs/job/job_environment.h"
+#include "dialogs/job/job_stepper.h"
 #include "i18n/string_table.h"
-#include "job/job_runner.h"
-#include "job/print_session.h"
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 
 namespace lbl {
 
 class JobAnimation;
-
-struct JobRequest {
-  const Label& label;  // read only: the job prints its own copy
-  const KeyedRecordFile& config;
-  std::unique_ptr<RecordSource> records;
-  bool multi = true;
-  int print_mode = 0;
-  std::filesystem::path program_directory;
-  int language_offset = 0;
-  std::filesystem::path config_path = "vardel.doc";  // for the printer fonts the renderer draws
-  std::vector<std::filesystem::path> inputs{};       // files the job reads: FILE output never replaces one
-};
-
-enum class JobOutcome {
-  kCompleted,       // every record was sent
-  kAborted,         // stopped by the user
-  kCancelled,       // the FILE save dialog was cancelled: nothing opened
-  kChannelFailed,   // the channel or the driver's printer could not be opened (message 214)
-  kOutputFailed,    // some output could not be delivered (message 214)
-  kRecordsRefused,  // records that cannot be printed (no print quantity, …) were passed over
-};
 
 class JobRunnerWindow : public QDialog, private JobObserver {
   Q_OBJECT
@@ -70,11 +42,11 @@ class JobRunnerWindow : public QDialog, private JobObserver {
   QLabel* job_line() const { return job_line_; }
   // After run(): records and labels sent and the destination, or where an
   // aborted job stopped. Empty when nothing was started.
-  QString summary() const { return summary_; }
+  QString summary() const { return stepper_->summary(); }
   QPushButton* pause_button() const { return pause_; }
   QPushButton* abort_button() const { return abort_; }
   JobAnimation* animation() const { return animation_; }
-  const JobRunner* runner() const { return runner_; }
+  const JobRunner* runner() const { return stepper_->runner(); }
 
  protected:
   void reject() override;  // Escape pauses and continues
@@ -86,35 +58,14 @@ class JobRunnerWindow : public QDialog, private JobObserver {
   void printer_message(const std::string& message) override;
   void data_progress(int percent) override;
   void record_progress(int percent) override;
-
-  bool open_channel();
-  void tick();
-  void finish_window();
-  void step_guarded(bool& more);
-  QString destination() const;
   void show_job_line();
 
-  JobRequest request_;
-  JobEnvironment env_;
   StringTable strings_;
-  std::unique_ptr<JobChannel> channel_;
-  std::string channel_name_;
-  std::unique_ptr<PrintSession> session_;
-  JobRunner* runner_ = nullptr;
-  JobOutcome outcome_ = JobOutcome::kCompleted;
-  bool closing_ = false;
-  bool in_step_ = false;          // inside the send loop (the driver's pages handle events)
-  bool abort_requested_ = false;  // abort or close while inside it
-  Failure failed_printer_;        // a driver printer that could not start
-  QElapsedTimer clock_;
-  qint64 resume_at_ms_ = 0;
-  QTimer* timer_;
+  JobStepper* stepper_;
   QProgressBar* data_bar_;
   QProgressBar* records_bar_;
   QLabel* status_;
   QLabel* job_line_;
-  QString summary_;
-  long long records_total_ = 0;
   JobAnimation* animation_;
   QPushButton* abort_;
   QPushButton* pause_;

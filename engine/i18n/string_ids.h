@@ -212,6 +212,21 @@ enum StringId : int {
   kMsgLabelCannotOpen = 419,   // label file cannot be opened
   kMsgLabelMismatch = 420,     // label file data not correct
   kMsgLabelUnsupported = 421,  // model not in the model list
+
+  // keyprint's start screen and record grid.
+  kHintProductPicture = 422,    // a note naming the maker
+  kTextLoadLabelButton = 423,   // "自行載入(&P)"
+  kTextKeyprintCaption = 424,   // "螢幕輸入列印處理--[%s] [%.2fmm X %.2fmm] [For %s On %s]"
+  kTextLoadLabelCaption = 425,  // "自行載入檔案"
+  kTextLabelFilter = 427,       // "格式檔(*.LEI)|*.lei"
+  kTextProductTitle = 428,      // the product picture's title: "螢幕輸入列印"
+
+  // batchprint's progress window.
+  kTextBatchCaption = 451,      // "傳送中..."
+  kTextBatchProgress = 452,     // "傳送中....%d%%"
+  kTextBatchDone = 453,         // "傳送中....100%"
+  kMsgBatchLineMismatch = 454,  // '打印 <"%s"> 資料不符 !!…' with the record line
+  kMsgAlreadyRunning = 455,     // '程序"%s"已經運行了.'
 };
 
 }  // namespace lbl

@@ -209,6 +209,7 @@ bool JobRunner::step() {
       }
       if (mode_ > 0 && plan_.passes > 0) {
         ++passes_done_;
+        observer_->pass_progress(passes_done_, plan_.passes);
         if (passes_done_ < plan_.passes) {
           attempts_ = 0;
           state_ = kRepeatDue;

@@ -28,6 +28,12 @@ class JobObserver {
   virtual void printer_message(const std::string& message) { (void)message; }
   virtual void data_progress(int percent) { (void)percent; }
   virtual void record_progress(int percent) { (void)percent; }
+  // A pass of a record counted by serial numbers (print mode above 0) is
+  // out: passes_done of passes.
+  virtual void pass_progress(int passes_done, int passes) {
+    (void)passes_done;
+    (void)passes;
+  }
   // A record (counted from 1) that cannot be printed, and why; the job goes
   // on with the next one and does not count as completed.
   virtual void record_refused(std::size_t record, const std::string& problem) {

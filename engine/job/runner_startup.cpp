@@ -15,20 +15,28 @@ namespace lbl {
 
 namespace fs = std::filesystem;
 
-std::optional<RunnerPaths> join_arguments(const std::vector<std::string>& args,
-                                          const std::function<bool(const std::string&)>& exists) {
+bool path_exists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+
+std::vector<std::string> join_paths(const std::vector<std::string>& args, std::size_t count, const PathExists& exists,
+                                    std::size_t* left) {
+  std::vector<std::string> paths;
   std::size_t next = 0;
-  auto take_path = [&]() {
+  while (paths.size() < count && next < args.size()) {
     std::string path = args[next++];
     while (!exists(path) && next < args.size()) path += " " + args[next++];
-    return path;
-  };
-  if (args.size() < 2) return std::nullopt;
-  RunnerPaths paths;
-  paths.label = take_path();
-  if (next >= args.size()) return std::nullopt;
-  paths.records = take_path();
+    paths.push_back(std::move(path));
+  }
+  if (left) *left = args.size() - next;
   return paths;
+}
+
+std::optional<RunnerPaths> join_arguments(const std::vector<std::string>& args, const PathExists& exists) {
+  std::vector<std::string> paths = join_paths(args, 2, exists);
+  if (paths.size() < 2) return std::nullopt;
+  return RunnerPaths{paths[0], paths[1]};
 }
 
 std::vector<std::string> read_lines(const fs::path& path, bool* opened) {
@@ -62,6 +70,18 @@ fs::path find_suite_directory(const fs::path& current, const fs::path& program_f
   return current;
 }
 
+Status read_runner_label(RunnerModel& model) {
+  std::string problem;
+  int result = read_label_file(model.label_path, model.config_path, "BP-PRINT.LST", model.label, nullptr, &problem);
+  switch (result) {
+    case kLabelCannotOpen: return Failure{kMsgLabelCannotOpen, model.label_path, problem};
+    case kLabelNotALabel: return Failure{kMsgLabelMismatch, model.label_path, problem};
+    case kLabelUnsupported:
+      return Failure{kMsgLabelUnsupported, model.label_path, configuration_problem(model.config_path, "BP-PRINT.LST")};
+    default: return done();
+  }
+}
+
 Status start_up_runner(const std::vector<std::string>& args, const std::string& cfg_name, RunnerModel& model,
                        const std::function<void(int)>& progress, const fs::path& program_file_directory) {
   auto report = [&](int step) {
@@ -80,10 +100,7 @@ Status start_up_runner(const std::vector<std::string>& args, const std::string& 
 
   std::optional<RunnerPaths> paths =
       args.empty() ? read_runner_cfg(elsewhere ? model.program_directory / cfg_name : fs::path(cfg_name))
-                   : join_arguments(args, [](const std::string& p) {
-                       std::error_code e;
-                       return fs::exists(p, e);
-                     });
+                   : join_arguments(args, path_exists);
   if (!paths) return Failure{kMsgNoDataFile, {}, {}};
   model.label_path = paths->label;
   model.record_path = paths->records;
@@ -100,15 +117,7 @@ Status start_up_runner(const std::vector<std::string>& args, const std::string& 
   }
 
   report(6);
-  std::string problem;
-  int result = read_label_file(model.label_path, model.config_path, "BP-PRINT.LST", model.label, nullptr, &problem);
-  switch (result) {
-    case kLabelCannotOpen: return Failure{kMsgLabelCannotOpen, model.label_path, problem};
-    case kLabelNotALabel: return Failure{kMsgLabelMismatch, model.label_path, problem};
-    case kLabelUnsupported:
-      return Failure{kMsgLabelUnsupported, model.label_path, configuration_problem(model.config_path, "BP-PRINT.LST")};
-    default: break;
-  }
+  if (Status read = read_runner_label(model); !read) return read;
 
   report(7);
   model.inputs = input_list(model.label.objects, model.label.count);

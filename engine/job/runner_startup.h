@@ -21,12 +21,21 @@ struct RunnerPaths {
   bool operator==(const RunnerPaths&) const = default;
 };
 
-// Paths may contain blanks and arrive split into several arguments: the label
-// path starts as argument 1 and takes in the next arguments while no file of
-// that name exists; the record path is built the same way from the rest. None
-// when no argument is left for the record path.
-std::optional<RunnerPaths> join_arguments(const std::vector<std::string>& args,
-                                          const std::function<bool(const std::string&)>& exists);
+using PathExists = std::function<bool(const std::string&)>;
+
+// Whether a file or directory of that name exists.
+bool path_exists(const std::string& path);
+
+// Paths may contain blanks and arrive split into several arguments: each
+// path starts with the next argument and takes in the following ones while
+// no file of that name exists. At most count paths; left receives the
+// number of arguments not used.
+std::vector<std::string> join_paths(const std::vector<std::string>& args, std::size_t count, const PathExists& exists,
+                                    std::size_t* left = nullptr);
+
+// The label path, then the record path, joined as above. None when no
+// argument is left for the record path.
+std::optional<RunnerPaths> join_arguments(const std::vector<std::string>& args, const PathExists& exists);
 
 // The runner's .cfg file: line 1 the label path, line 2 the record path.
 std::optional<RunnerPaths> read_runner_cfg(const std::filesystem::path& path);
@@ -64,6 +73,10 @@ std::filesystem::path find_suite_directory(const std::filesystem::path& current,
 Status start_up_runner(const std::vector<std::string>& args, const std::string& cfg_name, RunnerModel& model,
                        const std::function<void(int)>& progress = {},
                        const std::filesystem::path& program_file_directory = {});
+
+// Step 4 of the start-up: reads the label of model.label_path. A failure
+// names message 419, 420 or 421 with the label path and the reason.
+Status read_runner_label(RunnerModel& model);
 
 // What goes into LabelHeader.name for a label path: the path when it fits in
 // 29 bytes, else its file name part, cut to 29 bytes on a character boundary.

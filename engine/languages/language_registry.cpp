@@ -63,4 +63,12 @@ const LanguageTraits& printer_type_language(const KeyedRecordFile& config, int p
   return language_traits(printer_type_kind(config, printer_type));
 }
 
+LanguageDialect program_dialect(PrintingProgram program) {
+  LanguageDialect dialect;
+  // The print runners send a type-22 barcode of the first TPCL dialect as
+  // the types without check characters are sent.
+  dialect.type22_without_check = program == PrintingProgram::kPrintRunner;
+  return dialect;
+}
+
 }  // namespace lbl

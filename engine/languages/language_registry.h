@@ -20,4 +20,13 @@ const LanguageTraits& language_traits(int code);
 // The language of a printer type, from its Kind in the configuration.
 const LanguageTraits& printer_type_language(const KeyedRecordFile& config, int printer_type);
 
+// The programs that print a language differently.
+enum class PrintingProgram {
+  kDialogLibrary,  // printing from the designer, through lblkit
+  kPrintRunner,    // jobprint, keyprint, batchprint, and lbl print (jobprint's job without a window)
+};
+
+// The options a program sets for the languages it prints.
+LanguageDialect program_dialect(PrintingProgram program);
+
 }  // namespace lbl

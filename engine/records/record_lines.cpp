@@ -1,5 +1,6 @@
 #include "records/record_lines.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "base/file_io.h"
@@ -72,10 +73,14 @@ std::vector<std::string> split_fields(std::string_view line, const RecordLayout&
 
 }  // namespace
 
-void read_quantities(Record& record, const std::string* quantity, const std::string* same_number) {
+void read_quantities(Record& record, const std::string* quantity, const std::string* same_number, bool at_least_one) {
   record.quantity = quantity ? parse_int(*quantity) : 0;
   record.same_number = same_number ? parse_int(*same_number) : 0;
-  if (!quantity || quantity->find_first_not_of(" \t") == std::string::npos)
+  if (at_least_one) {
+    record.quantity = std::max(record.quantity, 1);
+    record.same_number = std::max(record.same_number, 1);
+  }
+  if (!at_least_one && (!quantity || quantity->find_first_not_of(" \t") == std::string::npos))
     record.problem = "no print quantity";
   else if (record.quantity > kMaxPrintQuantity)
     record.problem =
@@ -91,7 +96,8 @@ Record parse_record_line(std::string_view line, const RecordLayout& layout, std:
   Record record;
   for (std::size_t i = 0; i < input_count; ++i) record.values.push_back(i < fields.size() ? fields[i] : std::string());
   read_quantities(record, fields.size() > input_count ? &fields[input_count] : nullptr,
-                  layout.has_same_number && fields.size() > input_count + 1 ? &fields[input_count + 1] : nullptr);
+                  layout.has_same_number && fields.size() > input_count + 1 ? &fields[input_count + 1] : nullptr,
+                  layout.quantities_at_least_one);
   return record;
 }
 

@@ -31,8 +31,10 @@ constexpr int kMaxPrintQuantity = 99'999'999;
 
 // Reads Q and C of a record from their fields (none: the field is missing)
 // within their bounds; a missing or blank Q or a number out of bounds is the
-// record's problem. A Q of 0 or less asks for no labels.
-void read_quantities(Record& record, const std::string* quantity, const std::string* same_number);
+// record's problem. A Q of 0 or less asks for no labels. With at_least_one
+// (batchprint's rule) a missing, blank or lower Q or C counts as 1.
+void read_quantities(Record& record, const std::string* quantity, const std::string* same_number,
+                     bool at_least_one = false);
 
 // The field delimiter of the label's delimiter choice: the second character
 // of that DIVI value (";" when the value has none).
@@ -41,8 +43,9 @@ char record_delimiter(const KeyedRecordFile& config, int delimiter_choice);
 struct RecordLayout {
   char delimiter = ';';
   bool fixed_width = false;
-  std::vector<std::size_t> widths;  // fixed width: one per input object
-  bool has_same_number = false;     // print mode above 0
+  std::vector<std::size_t> widths;       // fixed width: one per input object
+  bool has_same_number = false;          // print mode above 0
+  bool quantities_at_least_one = false;  // Q and C below 1 (or missing) count as 1
 };
 
 // Decides between fixed-width and delimited lines from the first line: fixed
@@ -86,6 +89,22 @@ class ListRecordSource : public RecordSource {
 
  private:
   std::vector<Record> records_;
+  std::size_t next_ = 0;
+};
+
+// Records from lines held in memory, each read when it is taken.
+class LineRecordSource : public RecordSource {
+ public:
+  LineRecordSource(std::vector<std::string> lines, RecordLayout layout, std::size_t input_count)
+      : lines_(std::move(lines)), layout_(std::move(layout)), inputs_(input_count) {}
+  bool at_end() const override { return next_ >= lines_.size(); }
+  Record take() override { return parse_record_line(lines_[next_++], layout_, inputs_); }
+  std::size_t size() const override { return lines_.size(); }
+
+ private:
+  std::vector<std::string> lines_;
+  RecordLayout layout_;
+  std::size_t inputs_ = 0;
   std::size_t next_ = 0;
 };
 

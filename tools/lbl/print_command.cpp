@@ -12,6 +12,7 @@
 
 #include "driverprint/job_driver_print.h"
 #include "job/job_runner.h"
+#include "languages/language_registry.h"
 #include "output/job_channel.h"
 #include "output/output_stop.h"
 #include "tools/lbl/commands.h"
@@ -163,6 +164,7 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   std::error_code ec;
   options.program_directory = std::filesystem::current_path(ec);
   options.print_mode = mode;
+  options.dialect = program_dialect(PrintingProgram::kPrintRunner);  // jobprint's job
   if (fixed_time) options.clock = fixed_clock(*now);
   options.wait = [](int ms) {
     for (int waited = 0; waited < ms && !interrupted; waited += 50)

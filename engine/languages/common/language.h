@@ -15,7 +15,7 @@ class Generator;
 
 // Options a program sets for the languages it prints, where programs differ.
 struct LanguageDialect {
-  // keyprint and batchprint send a type-22 barcode (Interleaved 2 of 5 with
+  // The print runners send a type-22 barcode (Interleaved 2 of 5 with
   // check digit) in the first TPCL dialect like the types without check
   // characters: the value unchanged, no "0" in front, no check characters.
   bool type22_without_check = false;

@@ -39,8 +39,11 @@ class ProgramEnvironmentTest : public QObject {
     qunsetenv("DISPLAY");
     qunsetenv("WAYLAND_DISPLAY");
     const bool without = lbl::display_available();
-    qputenv("DISPLAY", ":7");
+    const std::string said = lbl::no_display_message("jobprint");
+    qputenv("DISPLAY", "printhost:0");  // a remote display: the connection will tell
     const bool with_x = lbl::display_available();
+    qputenv("DISPLAY", ":987");  // a local display whose socket is not there
+    const bool missing_socket = lbl::display_available();
     qputenv("QT_QPA_PLATFORM", platform);
     if (display.isEmpty())
       qunsetenv("DISPLAY");
@@ -48,7 +51,10 @@ class ProgramEnvironmentTest : public QObject {
       qputenv("DISPLAY", display);
     if (!wayland.isEmpty()) qputenv("WAYLAND_DISPLAY", wayland);
     QVERIFY(!without);
+    QCOMPARE(said, std::string("jobprint: no display to show its windows on (DISPLAY is not set); start it in a "
+                               "desktop session, or with xvfb-run"));
     QVERIFY(with_x);
+    QVERIFY(!missing_socket);
   }
 };
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "job/batch_startup.h"
+
 #include "tests/engine/languages/tspl/tspl_fixture.h"
 #include "values/field_values.h"
 #include "values/print_mode.h"
@@ -267,6 +269,33 @@ TEST(JobRunner, RecordsWithoutLabelsArePassedOver) {
   runner->run();
   EXPECT_TRUE(runner->completed());
   EXPECT_EQ(outline(f.printer.bytes), "TEXT 0,0,\"1\",0,1,1,\"c\" PRINT 1 ");
+}
+
+// batchprint's lines through the same loop: three lines give three labels
+// with a blank label between them (none after the last), a quantity of 0
+// prints one, and the status is asked on the COM port only.
+TEST(JobRunner, BatchLinesPrintEveryLineWithBlanksBetween) {
+  for (int port : {kPortCom1, kPortFile}) {
+    RunnerFixture f(port, false);
+    f.label->header.blank_label = 1;
+    const std::vector<int> inputs{0};
+    RecordLayout layout = batch_record_layout("a;0;", *f.label, inputs, 0);
+    JobSettings settings;
+    settings.print_mode = 0;
+    settings.program_directory = std::filesystem::temp_directory_path();
+    settings.clock = fixed_clock(LocalTime{});
+    JobRunner runner(
+        *f.label, f.config,
+        std::make_unique<LineRecordSource>(std::vector<std::string>{"a;0;", "b;2;", "c;"}, layout, inputs.size()),
+        f.printer, nullptr, settings);
+    runner.start();
+    runner.run();
+    EXPECT_TRUE(runner.completed());
+    const std::string status = port == kPortCom1 ? "? " : "";
+    EXPECT_EQ(outline(f.printer.bytes), "TEXT 0,0,\"1\",0,1,1,\"a\" PRINT 1 " + status + "FORMFEED " + status +
+                                            "TEXT 0,0,\"1\",0,1,1,\"b\" PRINT 2 " + status + "FORMFEED " + status +
+                                            "TEXT 0,0,\"1\",0,1,1,\"c\" PRINT 1 ");
+  }
 }
 
 }  // namespace
