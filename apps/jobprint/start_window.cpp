@@ -3,6 +3,7 @@
 #include "apps/common/runner_app.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QVBoxLayout>

@@ -168,6 +168,8 @@ TEST(RunnerSuiteDirectory, PrefersTheCurrentDirectoryThenTheProgramFiles) {
   EXPECT_EQ(find_suite_directory(without.path(), program.path()), program.path());
   EXPECT_EQ(find_suite_directory(without.path(), without.path()), without.path());
   EXPECT_EQ(find_suite_directory(without.path(), {}), without.path());
+}
+
 TEST(BatchCommandLine, ArgumentsCfgAndRecordLines) {
   std::set<std::string> files = {"a.lei", "my label.lei", "aa.txt", "my records.txt"};
   auto exists = [&](const std::string& p) { return files.count(p) > 0; };
