@@ -109,6 +109,8 @@ void BarcodeDialog::build() {
   check_digit_->setObjectName("Edit4");
   check_digit_->setReadOnly(true);
   check_digit_->setFocusPolicy(Qt::NoFocus);
+  check_group_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+  check_digit_->setFixedWidth(check_digit_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
   (new QHBoxLayout(check_group_))->addWidget(check_digit_);
 
   conversion_group_ = new QGroupBox(this);
@@ -169,6 +171,7 @@ void BarcodeDialog::build() {
   auto* middle = new QHBoxLayout;
   middle->addWidget(check_group_);
   middle->addWidget(conversion_group_, 1);
+  middle->addStretch(1);
 
   auto* readable_row = new QHBoxLayout;
   readable_row->addWidget(readable_);

@@ -18,6 +18,10 @@ void remove_preview_bitmap(const std::filesystem::path& directory) {
   std::filesystem::remove(directory / kPreviewBitmapName, ignored);
 }
 
+// The preview bitmap shows a set bit white: drawing the object reversed
+// shows its ink black, as it prints.
+void reverse_for_screen(LabelObject& object) { object.reverse = object.reverse == 1 ? 0 : 1; }
+
 QImage load_preview_bitmap(const std::filesystem::path& directory, bool drawn) {
   if (!drawn) return {};
   QImage image(preview_bitmap_path(directory));
@@ -28,6 +32,7 @@ QImage load_preview_bitmap(const std::filesystem::path& directory, bool drawn) {
 
 QImage draw_barcode_preview(const std::filesystem::path& directory, LabelObject object) {
   remove_preview_bitmap(directory);
+  reverse_for_screen(object);
   const std::string dir = directory.string();
   unsigned char* result = GetBarBits(&object, dir.c_str(), 0);
   return load_preview_bitmap(directory, result != nullptr);
@@ -36,6 +41,7 @@ QImage draw_barcode_preview(const std::filesystem::path& directory, LabelObject 
 QImage draw_text_preview(const std::filesystem::path& directory, TextPreview preview,
                          const raster::WindowsFontTable* fonts) {
   remove_preview_bitmap(directory);
+  reverse_for_screen(preview.object);
   const std::string dir = directory.string();
   const int drawn = preview.call == TextPreview::Call::kReadAllEgo ? ReadAllEgo(dir.c_str(), &preview.object)
                                                                    : ReadFont(dir.c_str(), &preview.object, fonts);
