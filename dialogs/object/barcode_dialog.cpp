@@ -15,6 +15,7 @@
 
 #include "dialogs/common/hint_toggle.h"
 #include "dialogs/files/preview_image.h"
+#include "dialogs/object/byte_limit.h"
 #include "dialogs/object/object_preview.h"
 #include "dialogs/object/serial_controls.h"
 #include "text/big5.h"
@@ -100,7 +101,7 @@ void BarcodeDialog::build() {
   data_label_ = new QLabel(this);
   data_ = new QLineEdit(this);
   data_->setObjectName("Edit3");
-  data_->setMaxLength(static_cast<int>(kBarcodeDataEditBytes));
+  limit_to_big5_bytes(data_, kBarcodeDataEditBytes);
   data_label_->setBuddy(data_);
 
   check_group_ = new QGroupBox(this);
@@ -118,7 +119,7 @@ void BarcodeDialog::build() {
   conversion_label_ = new QLabel(conversion_group_);
   conversion_ = new QLineEdit(conversion_group_);
   conversion_->setObjectName("Edit6");
-  conversion_->setMaxLength(static_cast<int>(kConversionTextBytes));
+  limit_to_big5_bytes(conversion_, kConversionTextBytes);
   conversion_label_->setBuddy(conversion_);
   auto* conversion_layout = new QHBoxLayout(conversion_group_);
   conversion_layout->addWidget(conversion_label_);
@@ -215,9 +216,11 @@ void BarcodeDialog::build() {
     filling_ = false;
     redraw();
   });
-  connect(data_, &QLineEdit::textChanged, this, [this](const QString& text) {
+  // The box's own text: a cut made while the change is reported has
+  // already replaced the text the signal carries.
+  connect(data_, &QLineEdit::textChanged, this, [this] {
     if (filling_) return;
-    form_->set_data(qstring_to_big5(text));
+    form_->set_data(qstring_to_big5(data_->text()));
     redraw();
   });
   connect(gap_, &QSpinBox::valueChanged, this, [this](int value) {
@@ -230,9 +233,9 @@ void BarcodeDialog::build() {
     form_->set_guard(value);
     redraw();
   });
-  connect(conversion_, &QLineEdit::textChanged, this, [this](const QString& text) {
+  connect(conversion_, &QLineEdit::textChanged, this, [this] {
     if (filling_) return;
-    form_->set_conversion_text(qstring_to_big5(text));
+    form_->set_conversion_text(qstring_to_big5(conversion_->text()));
   });
   connect(readable_, &QCheckBox::toggled, this, [this](bool on) {
     if (filling_) return;

@@ -14,6 +14,7 @@
 
 #include "dialogs/common/hint_toggle.h"
 #include "dialogs/files/preview_image.h"
+#include "dialogs/object/byte_limit.h"
 #include "dialogs/object/object_preview.h"
 #include "dialogs/object/serial_controls.h"
 #include "text/big5.h"
@@ -105,7 +106,7 @@ void TextDialog::build() {
   data_label_ = new QLabel(this);
   data_ = new QLineEdit(this);
   data_->setObjectName("Edit3");
-  data_->setMaxLength(static_cast<int>(kTextDataBytes));
+  limit_to_big5_bytes(data_, kTextDataBytes);
   data_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(40, QLatin1Char('0'))));
   data_label_->setBuddy(data_);
 
@@ -224,9 +225,11 @@ void TextDialog::build() {
       redraw();
     });
   }
-  connect(data_, &QLineEdit::textChanged, this, [this](const QString& text) {
+  // The box's own text: a cut made while the change is reported has
+  // already replaced the text the signal carries.
+  connect(data_, &QLineEdit::textChanged, this, [this] {
     if (filling_) return;
-    form_->set_data(qstring_to_big5(text));
+    form_->set_data(qstring_to_big5(data_->text()));
     redraw();
   });
   connect(date_on_, &QCheckBox::clicked, this, [this](bool on) {

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLibrary>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,6 +148,28 @@ class ObjectDialogsTest : public QObject {
     QCOMPARE(o.gap, 15);
     QCOMPARE(o.guard, 6);
     QCOMPARE(field_text(o.value), std::string_view("12"));
+  }
+
+  void typing_past_a_field_is_cut_on_a_character_boundary() {
+    LabelObject o = barcode_object(15, "");
+    BarcodeDialog dialog(root_, "Barcode", o, 203, 0, 400);
+    Messages messages;
+    dialog.warn = messages.warnings();
+    dialog.say = messages.plain();
+    const int result = run_with(dialog, [&] {
+      auto* data = child<QLineEdit>(&dialog, "Edit3");
+      data->setFocus();
+      QTest::keyClicks(data, "A");
+      QInputMethodEvent typed;                            // Chinese comes through the input method
+      typed.setCommitString(QString(40, QChar(0x54C1)));  // "品"
+      QApplication::sendEvent(data, &typed);
+      QCOMPARE(data->text(), QStringLiteral("A") + QString(29, QChar(0x54C1)));
+      auto* conversion = child<QLineEdit>(&dialog, "Edit6");
+      QVERIFY(!conversion->isVisible());
+      child<QPushButton>(&dialog, "BitBtn2")->click();
+    });
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(field_text(o.value).size(), std::size_t(59));
   }
 
   void barcode_serial_window_is_the_data_selection() {
