@@ -63,10 +63,9 @@ BarcodeForm::BarcodeForm(LabelObject& object, const KeyedRecordFile& config, int
       config_(config),
       resolution_(resolution),
       type_(type),
-      serial_(object, config, type, kBarcodeStepMinimum, kBarcodeStepMaximum) {
+      serial_(object, config, type, kBarcodeStepMinimum, kBarcodeStepMaximum, false) {
   for (const std::string& name : config.values(kGlobalFirst, kGlobalLast, "CODE", true))
     symbology_names_.push_back(trim_right(name));
-  // Barcodes print no date or time: the flag never hides serial numbers here.
   apply_symbology();
   object_.gap = std::clamp(object_.gap, 0, kMaxBarGap);
   apply_readable();

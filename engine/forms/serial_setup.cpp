@@ -34,11 +34,12 @@ SerialWindow window_in_data(std::string_view data, int start, int length) {
 }
 
 SerialSetup::SerialSetup(LabelObject& object, const KeyedRecordFile& config, int type, int step_minimum,
-                         int step_maximum)
+                         int step_maximum, bool date_time_excludes)
     : object_(object),
       jp_items_(serial_alphabet_list(config, type)),
       step_minimum_(step_minimum),
-      step_maximum_(step_maximum) {
+      step_maximum_(step_maximum),
+      date_time_excludes_(date_time_excludes) {
   if (!available()) object_.serial_on = 0;
   fill_alphabets();
 }

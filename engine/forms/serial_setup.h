@@ -45,13 +45,16 @@ SerialWindow window_in_data(std::string_view data, int start, int length);
 class SerialSetup {
  public:
   // step_minimum and step_maximum: the range of the dialog's step box.
-  SerialSetup(LabelObject& object, const KeyedRecordFile& config, int type, int step_minimum, int step_maximum);
+  // date_time_excludes: a date or time in the data rules serial numbers out
+  // (texts); barcodes have no such restriction.
+  SerialSetup(LabelObject& object, const KeyedRecordFile& config, int type, int step_minimum, int step_maximum,
+              bool date_time_excludes = true);
 
   const LabelObject& object() const { return object_; }
 
   // Serial numbers cannot be switched on while the object prints a date or
   // time; setting the date/time flag switches them off.
-  bool available() const { return object_.date_time == 0; }
+  bool available() const { return !date_time_excludes_ || object_.date_time == 0; }
   bool on() const { return object_.serial_on != 0 && available(); }
   // Switching off clears the window; switching on (when available) fills
   // the alphabet box again.
@@ -81,6 +84,7 @@ class SerialSetup {
   std::vector<std::string> jp_items_;
   int step_minimum_;
   int step_maximum_;
+  bool date_time_excludes_;
   SerialAlphabetChoices alphabets_;
 };
 

@@ -94,6 +94,11 @@ TEST(SerialSetup, DateTimeKeepsSerialNumbersOff) {
   EXPECT_EQ(object.serial_on, 0);
   serial.set_on(true);
   EXPECT_FALSE(serial.on());
+  LabelObject barcode{};
+  barcode.date_time = 1;
+  barcode.serial_on = 1;
+  SerialSetup unrestricted(barcode, config, 0, -1000, 1000, false);
+  EXPECT_TRUE(unrestricted.on()) << "barcodes have no date/time restriction";
 }
 
 TEST(SerialSetup, OverlongAlphabetCutOnACharacterBoundary) {
