@@ -97,6 +97,22 @@ LBLKIT_EXPORT void arrange(int* left, int* top, int language);
  * thickness itself when the box then holds no whole number from 1 to 99
  * (the dialog tells the user so). */
 LBLKIT_EXPORT int lineuse(int thickness, int language);
+/* ---- Object dialogs: text object and barcode. */
+
+/* The text object dialog over the caller's LabelObject (a text in a printer
+ * font or a Windows font), for printer type `type`. fonts is the Windows font
+ * table (may be null: no Windows fonts). 1 when closed with OK; the object
+ * takes the dialog's edits on every close, also on cancel. The preview
+ * bitmap is written into directory. */
+LBLKIT_EXPORT unsigned char setfont(const char* directory, const char* caption, void* object, void* fonts, int type,
+                                    int language);
+
+/* The barcode dialog over the caller's LabelObject, for a printer of the
+ * given resolution (dots per inch) and type. 1 when closed with OK (data,
+ * serial step, ratio and conversion checked); the object takes the dialog's
+ * edits on every close, also on cancel. */
+LBLKIT_EXPORT unsigned char setbarcode(const char* directory, const char* caption, void* object, int resolution,
+                                       int type, int language);
 
 /* Writes the font list file at path unless it exists. */
 LBLKIT_EXPORT void GetFontInfo(const char* path);

@@ -11,6 +11,8 @@ namespace lbl {
 
 // How a window shows its warnings; tests replace it to read them.
 using WarningSink = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
+// How a window shows a plain message; tests replace it to read them.
+using MessageSink = std::function<void(QWidget* parent, const QString& text)>;
 // How a window asks an OK/Cancel question: true for OK.
 using QuestionSink = std::function<bool(QWidget* parent, const QString& title, const QString& text)>;
 

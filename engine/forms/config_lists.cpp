@@ -20,4 +20,19 @@ bool type_prints_through_driver(const KeyedRecordFile& config, int type) {
   return global_item(config, "DRIVE", type).starts_with('1');
 }
 
+std::vector<std::string> type_list(const KeyedRecordFile& config, int type, std::string_view key, bool no_use) {
+  std::vector<std::string> list;
+  if (type >= 0 && type <= kMaxPrinterType) {
+    for (const std::string& value : config.values(type_section_first(type), type_section_last(type), key, no_use))
+      list.push_back(trim_right(value));
+  }
+  if (list.empty() && no_use) list.emplace_back("No Use");
+  return list;
+}
+
+std::string type_item(const KeyedRecordFile& config, int type, std::string_view key, int k) {
+  if (type < 0 || type > kMaxPrinterType || k < 0) return {};
+  return trim_right(config.value(type_section_first(type), type_section_last(type), key, k));
+}
+
 }  // namespace lbl

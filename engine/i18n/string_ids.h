@@ -103,6 +103,54 @@ enum StringId : int {
   kTextScreenEntryCaption = 417,  // "螢幕輸入列印處理--%s/%s": the label's directory and name
   kTextSerialCaption = 426,       // "傳輸埠 %s 設定"
 
+  // Text object (TForm3) and barcode (TForm6) dialogs.
+  kTextPrinterFont = 232,  // "條碼機字形"
+  kTextWindowsFont = 233,  // "Windows 字形"
+  kTextFontFormat = 234,   // "字型格式[&F]:"
+  kTextCharWidth = 235,    // "字寬[&W]:"
+  kTextCharHeight = 236,   // "字高[&H]:"
+  kTextCharGap = 237,      // "字距[&G]:"
+  kTextFontData = 238,     // "字型資料[&D]:"
+  kTextSerialGroup = 239,  // "流水號處理"
+  kTextUseSerial = 240,    // "使用流水號"
+  kHintUseSerial = 241,
+  kTextRemoveZeros = 242,  // "前置 0 拿掉"
+  kHintRemoveZeros = 243,
+  kTextSerialMethod = 244,   // "流水號方式[&S]:"
+  kTextSerialStep = 245,     // "流水號計數[&C]:"
+  kTextDateTimeGroup = 246,  // "日期/時間處理"
+  kTextDateTime = 247,       // "日期/時間"
+  kHintPrinterFont = 248,
+  kHintWindowsFont = 249,
+  kHintFontFormat = 250,
+  kHintCharWidth = 251,
+  kHintCharHeight = 252,
+  kHintCharGap = 253,
+  kHintFontData = 254,
+  kHintSerialMethod = 255,
+  kHintSerialStep = 256,
+  kHintObjectOk = 257,
+  kHintDateTime = 258,
+  kHintObjectCancel = 259,
+  kTextStyleGroup = 260,  // "字體變化"
+  kHintStyles = 261,
+  kTextItalic = 262,         // "斜體", then bold, underline, strike-out, fixed pitch
+  kMsgTextSerialStep = 267,  // "設定跳號計數不合法 !!…請確認 !"
+  kTextSymbology = 306,      // "條碼格式[&B]:"
+  kTextBarRatio = 307,       // "寬窄比[&W]:"
+  kTextBarHeight = 308,      // "條碼高度[&H]:"
+  kTextBarGap = 309,         // "條碼字距[&G]:"
+  kTextBarData = 310,        // "條碼資料[&D]:"
+  kTextCheckDigit = 311,     // "檢核碼"
+  kTextConversion = 312,     // "轉型設定(&T):"
+  kTextGuardBars = 313,      // "邊腳線凸出[&L]:"
+  kTextReadablePlace = 314,  // "可識碼位置"
+  kTextFirstPlace = 315,     // "靠左", "居中", "靠右"
+  kHintSymbology = 318,      // then ratio, height, gap, data, check digit, conversion, guard bars, position
+  kTextReadable = 327,       // "使用可識碼"
+  kHintReadable = 328,
+  kMsgBarDataNotValid = 329,  // "條碼資料設定不合法 !!…", then serial step, two ratio messages, no conversion
+
   // Label format (TForm4).
   kTextPrinterModel = 268,      // "條碼機型(&T):"
   kTextBasicSettings = 269,     // "基本設定"

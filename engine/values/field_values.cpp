@@ -62,6 +62,11 @@ void resolve_links(LabelObject* objects, int count) {
   }
 }
 
+bool content_template_applies(const LabelObject& o) {
+  const bool shaped = o.is(ObjectKind::PrinterText) || (o.is(ObjectKind::Barcode) && o.font != 18 && o.font != 19);
+  return shaped && o.date_time == 0 && o.template_[0] != '\0';
+}
+
 void prepare_value(const LabelObject& o, std::string& out) {
   out.assign(field_text(o.value));
 
@@ -75,9 +80,7 @@ void prepare_value(const LabelObject& o, std::string& out) {
     for (std::size_t i = start; i + 1 < end && out[i] == '0'; ++i) out[i] = ' ';
   }
 
-  bool template_applies = o.is(ObjectKind::PrinterText) || (o.is(ObjectKind::Barcode) && o.font != 18 && o.font != 19);
-  if (template_applies && o.date_time == 0 && o.template_[0] != '\0')
-    out = apply_edit_mask(out, field_text(o.template_), false);
+  if (content_template_applies(o)) out = apply_edit_mask(out, field_text(o.template_), false);
 
   if (o.length_rule == 1 && o.length > 0 && o.is_coded_value() && !o.is(ObjectKind::Pdf417)) {
     std::size_t length = static_cast<std::size_t>(o.length);

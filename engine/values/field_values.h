@@ -32,6 +32,11 @@ void refresh_dates(LabelObject* objects, int count, const LocalTime& now);
 // length.
 void resolve_links(LabelObject* objects, int count);
 
+// Whether the object's content template shapes its value: printer-font texts
+// and barcodes other than codes 18 and 19 (whose template field holds the
+// Code 128 conversion text), with a template, not printing a date or time.
+bool content_template_applies(const LabelObject& object);
+
 // The value as printed: zero suppression, content template, fixed length,
 // blank removal. out is reused so that the per-label path allocates nothing.
 void prepare_value(const LabelObject& object, std::string& out);

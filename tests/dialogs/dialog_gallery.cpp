@@ -14,6 +14,8 @@
 //                                         (off: numbering not offered; big: 20 across, 50 down)
 //   dialog_gallery arrange                the arrange dialog at 200, 150
 //   dialog_gallery line [N]               the line dialog for a thickness of N dots (3)
+//   dialog_gallery text [windows|serial|date|hints]  the text object dialog over a sample text
+//   dialog_gallery barcode [postal|serial|code128]   the barcode dialog over a sample EAN-13
 // LBL_GALLERY_LANGUAGE=0|400|800 overrides the language; LBL_GALLERY_SHOT=FILE
 // saves a picture of the window once it shows and ends the program.
 // Not a test: a developer's tool for checking layouts and texts.
@@ -46,11 +48,15 @@
 #include "dialogs/layout/arrange_dialog.h"
 #include "dialogs/layout/line_thickness_dialog.h"
 #include "dialogs/layout/sheet_layout_dialog.h"
+#include "dialogs/object/barcode_dialog.h"
+#include "dialogs/object/text_dialog.h"
 #include "dialogs/print/print_settings_dialog.h"
 #include "dialogs/print/serial_settings_dialog.h"
 #include "i18n/string_table.h"
 #include "model/label_file.h"
+#include "rasterlib/text/windows_font_table.h"
 #include "tests/dialogs/fields/field_editor_sample.h"
+#include "text/big5.h"
 #include "text/text_util.h"
 
 using namespace lbl;
@@ -204,6 +210,50 @@ int main(int argc, char** argv) {
   if (what == "line") {
     LineThicknessDialog dialog(extra1.empty() ? 3 : std::atoi(extra1.c_str()), language);
     return dialog.run();
+  }
+  if (what == "text") {
+    // The system's fonts as the designer's font table holds them.
+    const auto font_list = std::filesystem::temp_directory_path() / "gallery-myfont.fnt";
+    raster::write_font_list(font_list);
+    auto fonts = std::make_unique<raster::WindowsFontTable>();
+    raster::read_font_table(font_list, *fonts);
+    LabelObject object{};
+    object.link = kNoLink;
+    object.kind = extra1 == "windows" ? 2 : 0;
+    object.width = 24;
+    object.height = 24;
+    set_field(object.font_name, extra1 == "windows" ? "DejaVu Sans" : "3");
+    set_field(object.value, qstring_to_big5(QString::fromUtf8("品名 A-0012")));
+    if (extra1 == "serial") {
+      object.serial_on = 1;
+      object.serial_step = 1;
+      object.window_start = 7;
+      object.window_length = 4;
+    }
+    if (extra1 == "date") object.date_time = 1;
+    TextDialog dialog(suite, QStringLiteral("Text"), object, fonts.get(), 0, language);
+    if (extra1 == "hints") dialog.findChild<HintToggle*>()->set_hints_on(true);
+    return dialog.exec();
+  }
+  if (what == "barcode") {
+    LabelObject object{};
+    object.link = kNoLink;
+    object.kind = static_cast<int>(ObjectKind::Barcode);
+    object.font = extra1 == "postal" ? 24 : extra1 == "code128" ? 19 : 6;
+    object.width = 3;
+    object.narrow = 1;
+    object.height = 80;
+    object.gap = 1;
+    object.readable = 1;
+    set_field(object.value, extra1 == "postal" ? "123456789" : extra1 == "code128" ? "AB1234" : "590123412345");
+    if (extra1 == "serial") {
+      object.serial_on = 1;
+      object.serial_step = 1;
+      object.window_start = 8;
+      object.window_length = 4;
+    }
+    BarcodeDialog dialog(suite, QStringLiteral("Barcode"), object, 203, 0, language);
+    return dialog.exec();
   }
   if (argc < 4) return 2;
   auto label = std::make_unique<Label>();

@@ -45,6 +45,45 @@ typedef void (*run_fn)(const char*, const char*, void*, int, void*, void*, void*
 typedef unsigned char (*setlabel_fn)(const char*, void*, unsigned char, int);
 typedef void (*arrange_fn)(int*, int*, int);
 typedef int (*lineuse_fn)(int, int);
+typedef unsigned char (*setfont_fn)(const char*, const char*, void*, void*, int, int);
+typedef unsigned char (*setbarcode_fn)(const char*, const char*, void*, int, int, int);
+
+/* A label object as the label model lays it out: 444 bytes, the fields used
+ * here at their offsets. */
+enum {
+  kObjectBytes = 444,
+  kLinkAt = 0,
+  kKindAt = 4,
+  kFontAt = 8,
+  kWidthAt = 12,
+  kHeightAt = 16,
+  kGapAt = 48,
+  kNarrowAt = 80,
+  kSerialOnAt = 112,
+  kSerialStepAt = 116,
+  kValueAt = 156,
+  kFontNameAt = 359
+};
+
+static void put_int(unsigned char* object, int at, int32_t value) { memcpy(object + at, &value, sizeof value); }
+static int32_t get_int(const unsigned char* object, int at) {
+  int32_t value;
+  memcpy(&value, object + at, sizeof value);
+  return value;
+}
+
+static void new_object(unsigned char* object, int kind, int font, const char* font_name, const char* value) {
+  memset(object, 0, kObjectBytes);
+  put_int(object, kLinkAt, 99);
+  put_int(object, kKindAt, kind);
+  put_int(object, kFontAt, font);
+  put_int(object, kWidthAt, 2);
+  put_int(object, kHeightAt, 24);
+  put_int(object, kNarrowAt, 2);
+  put_int(object, kSerialStepAt, 1);
+  strcpy((char*)object + kFontNameAt, font_name);
+  strcpy((char*)object + kValueAt, value);
+}
 
 static int failures = 0;
 
@@ -92,7 +131,8 @@ int main(int argc, char** argv) {
   CHECK(setform && setprinter && sayright && getfontinfo && dlsym(library, "run_menu") &&
             dlsym(library, "run_drive") && dlsym(library, "fileopen") && dlsym(library, "savefileas") &&
             dlsym(library, "filedelete") && dlsym(library, "setedit") && dlsym(library, "setlabel") &&
-            dlsym(library, "arrange") && dlsym(library, "lineuse"),
+            dlsym(library, "arrange") && dlsym(library, "lineuse") && dlsym(library, "setfont") &&
+            dlsym(library, "setbarcode"),
         "every entry point is found by name");
   if (failures) return 1;
   if (sizeof(struct label_header) != 348) {
@@ -204,6 +244,31 @@ int main(int argc, char** argv) {
 
   sayright(0, 1, 0);
   CHECK(1, "sayright returns once its box is closed");
+
+  /* The object dialogs over a caller's object record. */
+  setfont_fn setfont = (setfont_fn)dlsym(library, "setfont");
+  setbarcode_fn setbarcode = (setbarcode_fn)dlsym(library, "setbarcode");
+  CHECK(setfont && setbarcode, "the object dialogs' entry points are found by name");
+  if (setfont && setbarcode) {
+    unsigned char object[kObjectBytes];
+    setenv("LBLKIT_CLOSE_DIALOG", "accept", 1);
+    new_object(object, 3, 6, "", "590123412345");
+    CHECK(setbarcode(work, "Barcode", object, 203, 0, 400) == 1, "setbarcode closed with OK returns 1");
+    CHECK(strcmp((char*)object + kValueAt, "590123412345") == 0 && get_int(object, kFontAt) == 6,
+          "the barcode keeps its data and symbology");
+    setenv("LBLKIT_CLOSE_DIALOG", "reject", 1);
+    new_object(object, 3, 24, "", "123456789");
+    CHECK(setbarcode(work, "Barcode", object, 300, 0, 0) == 0, "setbarcode cancelled returns 0");
+    CHECK(get_int(object, kHeightAt) == 38 && get_int(object, kGapAt) == 15,
+          "a cancelled setbarcode still leaves the postal code's geometry in the object");
+    new_object(object, 0, 0, "3", "ABC");
+    put_int(object, kSerialOnAt, 1);
+    CHECK(setfont(work, "Text", object, NULL, 0, 800) == 0, "setfont cancelled returns 0");
+    CHECK(get_int(object, kFontAt) == 2 && get_int(object, kWidthAt) == 16,
+          "a cancelled setfont leaves the chosen font and its cell width in the object");
+    setenv("LBLKIT_CLOSE_DIALOG", "accept", 1);
+    CHECK(setfont(work, "Text", object, NULL, 0, 0) == 1, "setfont closed with OK returns 1 (step 1)");
+  }
 
   /* The font list is written once. */
   char fonts[1024];
