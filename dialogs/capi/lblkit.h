@@ -74,6 +74,17 @@ LBLKIT_EXPORT void run_menu(const char* directory, const char* caption, void* ob
 LBLKIT_EXPORT void run_drive(const char* directory, const char* caption, void* objects, int count, void* header,
                              void* layout, void* fonts, int language);
 
+/* Objects whose data is a text file named by their value (relative names
+ * are taken in directory): the dialogs show the file, let the user browse
+ * for another and edit and save it (written beside the old file and renamed
+ * over it, so that a failed save loses nothing). */
+
+/* The PDF417 dialog over the caller's LabelObject. 1 when closed with OK.
+ * Security level, density, height and columns reach the object at each
+ * change (also before a cancel), each kept within its range; the value
+ * changes only by browsing or by the dialog's save button. */
+LBLKIT_EXPORT unsigned char set2Dbarcode(const char* directory, const char* caption, void* object, int language);
+
 /* Writes the font list file at path unless it exists. */
 LBLKIT_EXPORT void GetFontInfo(const char* path);
 

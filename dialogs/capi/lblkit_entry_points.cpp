@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "dialogs/capi/call_application.h"
+#include "dialogs/capi/entry_arguments.h"
 #include "dialogs/common/about_box.h"
 #include "dialogs/files/delete_files_dialog.h"
 #include "dialogs/files/file_open_dialog.h"
@@ -21,12 +22,8 @@
 namespace {
 
 using lbl::CallApplication;
-
-QString text_argument(const char* text) { return text ? lbl::big5_to_qstring(text) : QString(); }
-
-std::filesystem::path path_argument(const char* path) {
-  return path && *path ? std::filesystem::path(path) : std::filesystem::path(".");
-}
+using lbl::path_argument;
+using lbl::text_argument;
 
 // Copies a name into a caller's buffer of LBLKIT_NAME_BYTES; false when it
 // does not fit (the buffer is then left as it was).

@@ -128,6 +128,22 @@ enum StringId : int {
   kHintAddModel = 449,            // "選入"
   kHintRemoveModel = 450,         // "移除"
 
+  // PDF417 (TForm13) and text block (TForm18): the data file, the symbol's settings.
+  kTextDataFileName = 145,     // "文件名稱:"
+  kTextSaveDataFile = 147,     // "存檔(&S)"
+  kTextSample = 148,           // "範例"
+  kTextSecurityLevel = 149,    // "安全等級:"
+  kTextPdf417Density = 150,    // "條碼密度(1--10):"
+  kTextPdf417Height = 151,     // "條碼高度(1--60):"
+  kTextPdf417Columns = 152,    // "條碼行數(1--30):"
+  kMsgPdf417CannotOpen = 153,  // "條碼開啟失敗 !…"
+  kMsgDataFileChanged = 154,   // "本文資料已變動 !!…是否存入檔案 ??"
+  kTextDataFileChanged = 155,  // "資料變動"
+  kTextAlignment = 216,        // "對齊方式"
+  kTextLineGap = 459,          // "行距[&R]:"
+  kMsgFileNameUnusable = 486,  // the file name cannot be held in the object, with the name
+  kMsgTextNotStorable = 487,   // the memo holds characters the file cannot hold
+
   // The dialogs' own messages.
   kMsgNotANumber = 473,           // "'%s' 不是有效的數值 !!…"
   kMsgOutOfRange = 474,           // value, lowest, highest

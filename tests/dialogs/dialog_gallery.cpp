@@ -8,6 +8,7 @@
 //   dialog_gallery picker                 the printer model picker
 //   dialog_gallery print [reset|lan]      the print settings over sample.lei (the reset model, LOCAL LAN)
 //   dialog_gallery serial                 the serial line settings of COM1
+//   dialog_gallery pdf417                 the PDF417 dialog over a symbol of sample-data.txt
 // LBL_GALLERY_LANGUAGE=0|400|800 overrides the language; LBL_GALLERY_SHOT=FILE
 // saves a picture of the window once it shows and ends the program.
 // Not a test: a developer's tool for checking layouts and texts.
@@ -31,6 +32,7 @@
 #include "dialogs/grid/record_grid_window.h"
 #include "dialogs/label/label_format_dialog.h"
 #include "dialogs/label/model_picker_dialog.h"
+#include "dialogs/objects/pdf417_dialog.h"
 #include "dialogs/print/print_settings_dialog.h"
 #include "dialogs/print/serial_settings_dialog.h"
 #include "i18n/string_table.h"
@@ -137,6 +139,20 @@ int main(int argc, char** argv) {
     // A scratch file: the suite directory keeps its own settings.
     SerialSettingsForm form(std::filesystem::temp_directory_path() / "gallery-com_port.set", 0);
     SerialSettingsDialog dialog(form, language);
+    return dialog.exec();
+  }
+  if (what == "pdf417") {
+    LabelObject object{};
+    object.link = kNoLink;
+    object.kind = static_cast<int>(ObjectKind::Pdf417);
+    object.font = 3;
+    object.length = 2;
+    object.width = 3;
+    object.height = 9;
+    object.gap = 4;
+    object.narrow = 2;
+    set_field(object.value, "sample-data.txt");
+    Pdf417Dialog dialog(suite, QStringLiteral("PDF417"), object, language);
     return dialog.exec();
   }
   if (argc < 4) return 2;

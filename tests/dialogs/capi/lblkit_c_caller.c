@@ -29,6 +29,26 @@ typedef void (*setprinter_fn)(const char*, int);
 typedef void (*sayright_fn)(int, unsigned char, unsigned char);
 typedef void (*getfontinfo_fn)(const char*);
 typedef void (*run_fn)(const char*, const char*, void*, int, void*, void*, void*, int);
+typedef unsigned char (*set2dbarcode_fn)(const char*, const char*, void*, int);
+
+/* The label object is 444 bytes; the fields used here, by byte offset. */
+enum {
+  OBJECT_BYTES = 444,
+  OBJECT_KIND = 4,
+  OBJECT_WIDTH = 12,
+  OBJECT_HEIGHT = 16,
+  OBJECT_ROTATION = 36,
+  OBJECT_GAP = 48,
+  OBJECT_NARROW = 80,
+  OBJECT_VALUE = 156
+};
+
+static void put_int(unsigned char* object, int offset, int32_t value) { memcpy(object + offset, &value, 4); }
+static int32_t get_int(const unsigned char* object, int offset) {
+  int32_t value;
+  memcpy(&value, object + offset, 4);
+  return value;
+}
 
 static int failures = 0;
 
@@ -73,7 +93,8 @@ int main(int argc, char** argv) {
   setprinter_fn setprinter = (setprinter_fn)dlsym(library, "setprinter");
   sayright_fn sayright = (sayright_fn)dlsym(library, "sayright");
   getfontinfo_fn getfontinfo = (getfontinfo_fn)dlsym(library, "GetFontInfo");
-  CHECK(setform && setprinter && sayright && getfontinfo && dlsym(library, "run_menu") &&
+  set2dbarcode_fn set2dbarcode = (set2dbarcode_fn)dlsym(library, "set2Dbarcode");
+  CHECK(setform && setprinter && sayright && getfontinfo && set2dbarcode && dlsym(library, "run_menu") &&
             dlsym(library, "run_drive") && dlsym(library, "fileopen") && dlsym(library, "savefileas") &&
             dlsym(library, "filedelete"),
         "every entry point is found by name");
@@ -84,6 +105,7 @@ int main(int argc, char** argv) {
   }
 
   struct label_header h;
+  FILE* f = NULL;
   setenv("LBLKIT_CLOSE_DIALOG", "accept", 1);
   new_header(&h, "TSC TTP-244 PRO");
   CHECK(setform(suite, "Label format", &h, 400) == 1, "setform closed with OK returns 1");
@@ -132,6 +154,34 @@ int main(int argc, char** argv) {
   run_drive(work, "Print", NULL, 500, &h, layout, NULL, 400);
   CHECK(h.port == 2, "run_drive returns once its record grid window is closed");
 
+  /* The PDF417 dialog over a caller's object: values out of range come back
+   * in range, the file name stays. */
+  unsigned char object[OBJECT_BYTES];
+  memset(object, 0, sizeof object);
+  put_int(object, OBJECT_KIND, 1);
+  put_int(object, OBJECT_WIDTH, 0);
+  put_int(object, OBJECT_HEIGHT, 99);
+  put_int(object, OBJECT_GAP, 4);
+  put_int(object, OBJECT_NARROW, 2);
+  put_int(object, OBJECT_ROTATION, 1);
+  strcpy((char*)object + OBJECT_VALUE, "pdf417.txt");
+  snprintf(target, sizeof target, "%s/pdf417.txt", work);
+  f = fopen(target, "w");
+  if (f) {
+    fputs("PDF417 from a C caller\r\n", f);
+    fclose(f);
+  }
+  setenv("LBLKIT_CLOSE_DIALOG", "accept", 1);
+  CHECK(set2dbarcode(work, "PDF417", object, 400) == 1, "set2Dbarcode closed with OK returns 1");
+  CHECK(get_int(object, OBJECT_WIDTH) == 1 && get_int(object, OBJECT_HEIGHT) == 60,
+        "density and height come back within their ranges");
+  CHECK(get_int(object, OBJECT_GAP) == 4 && get_int(object, OBJECT_NARROW) == 2 &&
+            get_int(object, OBJECT_ROTATION) == 1,
+        "columns, level and rotation stay");
+  CHECK(strcmp((const char*)object + OBJECT_VALUE, "pdf417.txt") == 0, "the data file name stays");
+  setenv("LBLKIT_CLOSE_DIALOG", "reject", 1);
+  CHECK(set2dbarcode(work, "PDF417", object, 0) == 0, "set2Dbarcode cancelled returns 0");
+
   sayright(0, 1, 0);
   CHECK(1, "sayright returns once its box is closed");
 
@@ -142,7 +192,7 @@ int main(int argc, char** argv) {
   getfontinfo(fonts);
   const long written = file_size(fonts);
   CHECK(written > 0, "GetFontInfo writes the font list");
-  FILE* f = fopen(fonts, "w");
+  f = fopen(fonts, "w");
   if (f) {
     fputs("kept,0,3,0,0\n", f);
     fclose(f);
