@@ -85,6 +85,14 @@ LBLKIT_EXPORT void run_drive(const char* directory, const char* caption, void* o
  * changes only by browsing or by the dialog's save button. */
 LBLKIT_EXPORT unsigned char set2Dbarcode(const char* directory, const char* caption, void* object, int language);
 
+/* The text block dialog over the caller's LabelObject, with the Windows
+ * fonts of the caller's font table (null: the font list file myfont.fnt of
+ * directory). 1 when closed with OK. The font and the style flags reach the
+ * object at each choice; sizes, character and line gaps, alignment and the
+ * file name of the name box on every close, also on cancel. */
+LBLKIT_EXPORT unsigned char settextfont(const char* directory, const char* caption, void* object, void* fonts,
+                                        int language);
+
 /* Writes the font list file at path unless it exists. */
 LBLKIT_EXPORT void GetFontInfo(const char* path);
 

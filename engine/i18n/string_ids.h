@@ -140,6 +140,14 @@ enum StringId : int {
   kMsgDataFileChanged = 154,   // "本文資料已變動 !!…是否存入檔案 ??"
   kTextDataFileChanged = 155,  // "資料變動"
   kTextAlignment = 216,        // "對齊方式"
+  // The text block shares these with the text object dialog.
+  kTextFontFormat = 234,       // "字型格式[&F]:"
+  kTextCharWidth = 235,        // "字寬[&W]:"
+  kTextCharHeight = 236,       // "字高[&H]:"
+  kTextCharGap = 237,          // "字距[&G]:"
+  kTextStyleGroup = 260,       // "字體變化"
+  kTextItalic = 262,           // "斜體", then bold, underline, strike-out, fixed pitch
+  kTextFirstPlace = 315,       // "靠左", "居中", "靠右"
   kTextLineGap = 459,          // "行距[&R]:"
   kMsgFileNameUnusable = 486,  // the file name cannot be held in the object, with the name
   kMsgTextNotStorable = 487,   // the memo holds characters the file cannot hold

@@ -9,6 +9,7 @@
 //   dialog_gallery print [reset|lan]      the print settings over sample.lei (the reset model, LOCAL LAN)
 //   dialog_gallery serial                 the serial line settings of COM1
 //   dialog_gallery pdf417                 the PDF417 dialog over a symbol of sample-data.txt
+//   dialog_gallery textblock              the text block dialog over sample-data.txt, centred, bold
 // LBL_GALLERY_LANGUAGE=0|400|800 overrides the language; LBL_GALLERY_SHOT=FILE
 // saves a picture of the window once it shows and ends the program.
 // Not a test: a developer's tool for checking layouts and texts.
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include <QPushButton>
 #include <QScreen>
@@ -32,11 +34,13 @@
 #include "dialogs/grid/record_grid_window.h"
 #include "dialogs/label/label_format_dialog.h"
 #include "dialogs/label/model_picker_dialog.h"
-#include "dialogs/objects/pdf417_dialog.h"
+#include "dialogs/object/pdf417_dialog.h"
+#include "dialogs/object/text_block_dialog.h"
 #include "dialogs/print/print_settings_dialog.h"
 #include "dialogs/print/serial_settings_dialog.h"
 #include "i18n/string_table.h"
 #include "model/label_file.h"
+#include "rasterlib/text/windows_font_table.h"
 #include "text/text_util.h"
 
 using namespace lbl;
@@ -153,6 +157,28 @@ int main(int argc, char** argv) {
     object.narrow = 2;
     set_field(object.value, "sample-data.txt");
     Pdf417Dialog dialog(suite, QStringLiteral("PDF417"), object, language);
+    return dialog.exec();
+  }
+  if (what == "textblock") {
+    // The suite's font list, or one written for the look.
+    auto fonts = std::make_unique<raster::WindowsFontTable>();
+    std::filesystem::path list = suite / "myfont.fnt";
+    if (!std::filesystem::exists(list)) {
+      list = std::filesystem::temp_directory_path() / "gallery-myfont.fnt";
+      raster::write_font_list(list);
+    }
+    raster::read_font_table(list, *fonts);
+    LabelObject object{};
+    object.link = kNoLink;
+    object.kind = static_cast<int>(ObjectKind::TextBlock);
+    object.width = 24;
+    object.height = 32;
+    object.bold = 1;
+    object.centred = 1;
+    object.line_spacing = 4;
+    set_field(object.font_name, "Noto Sans CJK TC");
+    set_field(object.value, "sample-data.txt");
+    TextBlockDialog dialog(suite, QStringLiteral("Text block"), object, *fonts, language);
     return dialog.exec();
   }
   if (argc < 4) return 2;

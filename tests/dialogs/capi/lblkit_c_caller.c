@@ -30,6 +30,7 @@ typedef void (*sayright_fn)(int, unsigned char, unsigned char);
 typedef void (*getfontinfo_fn)(const char*);
 typedef void (*run_fn)(const char*, const char*, void*, int, void*, void*, void*, int);
 typedef unsigned char (*set2dbarcode_fn)(const char*, const char*, void*, int);
+typedef unsigned char (*settextfont_fn)(const char*, const char*, void*, void*, int);
 
 /* The label object is 444 bytes; the fields used here, by byte offset. */
 enum {
@@ -39,6 +40,8 @@ enum {
   OBJECT_HEIGHT = 16,
   OBJECT_ROTATION = 36,
   OBJECT_GAP = 48,
+  OBJECT_LINE_SPACING = 52,
+  OBJECT_ALIGNMENT = 148,
   OBJECT_NARROW = 80,
   OBJECT_VALUE = 156
 };
@@ -52,14 +55,14 @@ static int32_t get_int(const unsigned char* object, int offset) {
 
 static int failures = 0;
 
-#define CHECK(condition, what)                       \
-  do {                                               \
-    if (!(condition)) {                              \
-      fprintf(stderr, "FAILED: %s\n", what);         \
-      ++failures;                                    \
-    } else {                                         \
-      printf("ok: %s\n", what);                      \
-    }                                                \
+#define CHECK(condition, what)               \
+  do {                                       \
+    if (!(condition)) {                      \
+      fprintf(stderr, "FAILED: %s\n", what); \
+      ++failures;                            \
+    } else {                                 \
+      printf("ok: %s\n", what);              \
+    }                                        \
   } while (0)
 
 static void new_header(struct label_header* h, const char* model) {
@@ -94,7 +97,8 @@ int main(int argc, char** argv) {
   sayright_fn sayright = (sayright_fn)dlsym(library, "sayright");
   getfontinfo_fn getfontinfo = (getfontinfo_fn)dlsym(library, "GetFontInfo");
   set2dbarcode_fn set2dbarcode = (set2dbarcode_fn)dlsym(library, "set2Dbarcode");
-  CHECK(setform && setprinter && sayright && getfontinfo && set2dbarcode && dlsym(library, "run_menu") &&
+  settextfont_fn settextfont = (settextfont_fn)dlsym(library, "settextfont");
+  CHECK(setform && setprinter && sayright && getfontinfo && set2dbarcode && settextfont && dlsym(library, "run_menu") &&
             dlsym(library, "run_drive") && dlsym(library, "fileopen") && dlsym(library, "savefileas") &&
             dlsym(library, "filedelete"),
         "every entry point is found by name");
@@ -175,12 +179,33 @@ int main(int argc, char** argv) {
   CHECK(set2dbarcode(work, "PDF417", object, 400) == 1, "set2Dbarcode closed with OK returns 1");
   CHECK(get_int(object, OBJECT_WIDTH) == 1 && get_int(object, OBJECT_HEIGHT) == 60,
         "density and height come back within their ranges");
-  CHECK(get_int(object, OBJECT_GAP) == 4 && get_int(object, OBJECT_NARROW) == 2 &&
-            get_int(object, OBJECT_ROTATION) == 1,
-        "columns, level and rotation stay");
+  CHECK(
+      get_int(object, OBJECT_GAP) == 4 && get_int(object, OBJECT_NARROW) == 2 && get_int(object, OBJECT_ROTATION) == 1,
+      "columns, level and rotation stay");
   CHECK(strcmp((const char*)object + OBJECT_VALUE, "pdf417.txt") == 0, "the data file name stays");
   setenv("LBLKIT_CLOSE_DIALOG", "reject", 1);
   CHECK(set2dbarcode(work, "PDF417", object, 0) == 0, "set2Dbarcode cancelled returns 0");
+
+  /* The text block dialog, without a font table of the caller's: gaps and
+   * alignment out of range come back in range on every close. */
+  memset(object, 0, sizeof object);
+  put_int(object, OBJECT_KIND, 5);
+  put_int(object, OBJECT_WIDTH, 24);
+  put_int(object, OBJECT_HEIGHT, 32);
+  put_int(object, OBJECT_GAP, -300);
+  put_int(object, OBJECT_LINE_SPACING, 3);
+  put_int(object, OBJECT_ALIGNMENT, 9);
+  strcpy((char*)object + OBJECT_VALUE, "pdf417.txt");
+  setenv("LBLKIT_CLOSE_DIALOG", "reject", 1);
+  CHECK(settextfont(work, "Text block", object, NULL, 800) == 0, "settextfont cancelled returns 0");
+  CHECK(get_int(object, OBJECT_GAP) == -100 && get_int(object, OBJECT_LINE_SPACING) == 3 &&
+            get_int(object, OBJECT_ALIGNMENT) == 0,
+        "a cancelled settextfont still stores gaps and alignment, within their ranges");
+  CHECK(get_int(object, OBJECT_WIDTH) == 24 && get_int(object, OBJECT_HEIGHT) == 32 &&
+            strcmp((const char*)object + OBJECT_VALUE, "pdf417.txt") == 0,
+        "sizes and file name stay");
+  setenv("LBLKIT_CLOSE_DIALOG", "accept", 1);
+  CHECK(settextfont(work, "Text block", object, NULL, 0) == 1, "settextfont closed with OK returns 1");
 
   sayright(0, 1, 0);
   CHECK(1, "sayright returns once its box is closed");

@@ -1,4 +1,4 @@
-#include "dialogs/objects/fitted_image.h"
+#include "dialogs/object/fitted_image.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "dialogs/objects/pdf417_dialog.h"
+#include "dialogs/object/pdf417_dialog.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 #include <system_error>
 
-#include "dialogs/objects/data_file_panel.h"
-#include "dialogs/objects/fitted_image.h"
+#include "dialogs/object/data_file_panel.h"
+#include "dialogs/object/fitted_image.h"
 #include "files/picture_preview.h"
 #include "rasterlib/capi/rasterlib.h"
 

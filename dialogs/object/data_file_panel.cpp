@@ -1,4 +1,4 @@
-#include "dialogs/objects/data_file_panel.h"
+#include "dialogs/object/data_file_panel.h"
 
 #include <QFile>
 #include <QGridLayout>

@@ -3,19 +3,26 @@
 // browsing and saving the data file, and their entry points' effect on the
 // caller's object.
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLibrary>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
+#include <cstring>
 
-#include "dialogs/objects/data_file_panel.h"
-#include "dialogs/objects/fitted_image.h"
-#include "dialogs/objects/pdf417_dialog.h"
+#include "dialogs/object/data_file_panel.h"
+#include "dialogs/object/fitted_image.h"
+#include "dialogs/object/pdf417_dialog.h"
+#include "dialogs/object/text_block_dialog.h"
 #include "i18n/string_table.h"
+#include "rasterlib/text/windows_font_table.h"
 #include "tests/dialogs/ui_test_support.h"
 #include "text/big5.h"
 #include "text/text_util.h"
@@ -82,6 +89,46 @@ LabelObject pdf417_object(const char* file) {
   o.reverse = 0;
   set_field(o.value, file);
   return o;
+}
+
+LabelObject text_block_object(const char* file) {
+  LabelObject o{};
+  o.link = kNoLink;
+  o.kind = static_cast<int>(ObjectKind::TextBlock);
+  o.width = 24;
+  o.height = 32;
+  o.gap = 1;
+  o.line_spacing = 2;
+  o.centred = 1;
+  o.bold = 1;
+  set_field(o.font_name, "Liberation Mono");
+  set_field(o.value, file);
+  return o;
+}
+
+// Two fonts, in table order Liberation Serif (sizes 8, 12 … 28) and
+// Liberation Mono (sizes 6, 12 … 36).
+std::unique_ptr<raster::WindowsFontTable> two_fonts() {
+  auto table = std::make_unique<raster::WindowsFontTable>();
+  std::memset(table.get(), 0, sizeof *table);
+  const char* faces[] = {"Liberation Serif", "Liberation Mono"};
+  for (int i = 0; i < 2; ++i) {
+    std::strncpy(table->face[i], faces[i], raster::kFontFaceBytes);
+    table->type_code[i] = 3;
+    table->first_width[i] = i == 0 ? 8 : 6;
+    table->first_height[i] = i == 0 ? 8 : 6;
+    table->size_step[i] = i == 0 ? 4 : 6;
+    table->size_limit[i] = i == 0 ? 30 : 40;
+  }
+  table->count = 2;
+  return table;
+}
+
+// A size box left as the user leaves it: text typed, then the focus moves on.
+void leave_with(QComboBox* box, const QString& text) {
+  box->setEditText(text);
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(box->lineEdit(), &out);
 }
 
 }  // namespace
@@ -351,6 +398,203 @@ class DataFileDialogsTest : public QObject {
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->findChild<QPushButton*>("BitBtn2")->click(); });
     QCOMPARE(set2d(dir.constData(), nullptr, &o, 400), 1);
     QCOMPARE(set2d(dir.constData(), "PDF417", nullptr, 0), 0);
+  }
+
+  // ---- Text block.
+
+  void text_block_shows_the_object_in_its_font() {
+    uitest::write_file(root_ / "block.txt", "first line\r\nsecond\r\n");
+    auto fonts = two_fonts();
+    LabelObject o = text_block_object("block.txt");
+    TextBlockDialog dialog(root_, "Text block", o, *fonts, 0);
+    auto* font = child<QComboBox>(&dialog, "ComboBox1");
+    QCOMPARE(font->count(), 2);
+    QCOMPARE(font->currentText(), QString("T.Liberation Mono"));
+    QCOMPARE(o.font, 1);
+    QCOMPARE(child<QComboBox>(&dialog, "ComboBox2")->currentText(), QString("24"));
+    QCOMPARE(child<QComboBox>(&dialog, "ComboBox2")->itemText(0), QString("6   "));
+    QCOMPARE(child<QComboBox>(&dialog, "ComboBox3")->currentText(), QString("32"));
+    QCOMPARE(child<QLineEdit>(&dialog, "Edit2")->text(), QString("1"));
+    QCOMPARE(child<QSpinBox>(&dialog, "UpDown2")->value(), 2);
+    QVERIFY(child<QCheckBox>(&dialog, "CheckBox9")->isChecked());
+    QVERIFY(!child<QCheckBox>(&dialog, "CheckBox8")->isChecked());
+    QVERIFY(child<QRadioButton>(&dialog, "RadioGroup11")->isChecked());
+    auto* memo = child<QTextEdit>(&dialog, "Memo1");
+    QCOMPARE(memo->toPlainText(), QString("first line\nsecond\n"));
+    QCOMPARE(memo->font().family(), QString("Liberation Mono"));
+    QVERIFY(memo->font().bold());
+    QCOMPARE(memo->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+    QVERIFY(child<QPushButton>(&dialog, "BitBtn2")->isDefault());
+    const int result = run_with(dialog, [&] { child<QPushButton>(&dialog, "BitBtn2")->click(); });
+    QCOMPARE(result, 1);
+    QCOMPARE(o.width, 24);
+    QCOMPARE(field_text(o.value), std::string_view("block.txt"));
+  }
+
+  void text_block_ok_stores_font_sizes_gaps_styles_and_alignment() {
+    auto fonts = two_fonts();
+    LabelObject o = text_block_object("missing.txt");
+    TextBlockDialog dialog(root_, "Text block", o, *fonts, 400);
+    QCOMPARE(child<QTextEdit>(&dialog, "Memo1")->toPlainText(), QString("NO DATA FOUND!PLEASE CHECK!"));
+    const int result = run_with(dialog, [&] {
+      auto* font = child<QComboBox>(&dialog, "ComboBox1");
+      font->setCurrentIndex(1);  // sorted: Liberation Mono, Liberation Serif
+      emit font->activated(1);
+      QCOMPARE(field_text(o.font_name), std::string_view("Liberation Serif"));
+      QCOMPARE(o.font, 0);
+      auto* memo = child<QTextEdit>(&dialog, "Memo1");
+      QCOMPARE(memo->font().family(), QString("Liberation Serif"));
+      auto* width = child<QComboBox>(&dialog, "ComboBox2");
+      QCOMPARE(width->itemText(0), QString("8   "));
+      leave_with(width, "30");
+      QCOMPARE(o.width, 30);
+      leave_with(width, "0");
+      QCOMPARE(width->currentText(), QString("30"));
+      leave_with(width, "abc");
+      QCOMPARE(width->currentText(), QString("30"));
+      auto* height = child<QComboBox>(&dialog, "ComboBox3");
+      height->setCurrentIndex(2);
+      emit height->activated(2);
+      QCOMPARE(o.height, 16);
+      child<QSpinBox>(&dialog, "UpDown1")->setValue(-7);
+      child<QSpinBox>(&dialog, "UpDown2")->setValue(-100);
+      child<QCheckBox>(&dialog, "CheckBox8")->click();
+      child<QCheckBox>(&dialog, "CheckBox9")->click();
+      child<QCheckBox>(&dialog, "CheckBox4")->click();
+      child<QCheckBox>(&dialog, "CheckBox5")->click();
+      child<QCheckBox>(&dialog, "CheckBox6")->click();
+      QCOMPARE(o.readable_position, 1);  // styles reach the object at once
+      QVERIFY(memo->font().italic() && !memo->font().bold() && memo->font().underline() && memo->font().strikeOut());
+      child<QRadioButton>(&dialog, "RadioGroup12")->click();
+      QCOMPARE(memo->document()->defaultTextOption().alignment(), Qt::AlignRight);
+      child<QPushButton>(&dialog, "BitBtn2")->click();
+    });
+    QCOMPARE(result, 1);
+    QCOMPARE(o.width, 30);
+    QCOMPARE(o.height, 16);
+    QCOMPARE(o.gap, -7);
+    QCOMPARE(o.line_spacing, -100);
+    QCOMPARE(o.readable_position, 1);
+    QCOMPARE(o.bold, 0);
+    QCOMPARE(o.readable, 1);
+    QCOMPARE(o.guard, 1);
+    QCOMPARE(o.narrow, 1);
+    QCOMPARE(o.centred, 2);
+  }
+
+  void text_block_cancel_still_stores_sizes_gaps_alignment_and_file_name() {
+    auto fonts = two_fonts();
+    LabelObject o = text_block_object("pdf.txt");
+    TextBlockDialog dialog(root_, "Text block", o, *fonts, 800);
+    const int result = run_with(dialog, [&] {
+      auto* name = child<QLineEdit>(&dialog, "Edit1");
+      name->selectAll();
+      QTest::keyClicks(name, "other.txt");
+      QCOMPARE(child<QTextEdit>(&dialog, "Memo1")->toPlainText(), QString("other data"));
+      child<QComboBox>(&dialog, "ComboBox3")->setEditText("44");
+      child<QSpinBox>(&dialog, "UpDown1")->setValue(5);
+      child<QSpinBox>(&dialog, "UpDown2")->setValue(9);
+      child<QRadioButton>(&dialog, "RadioGroup10")->click();
+      child<QPushButton>(&dialog, "BitBtn3")->click();
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(field_text(o.value), std::string_view("other.txt"));
+    QCOMPARE(o.height, 44);
+    QCOMPARE(o.gap, 5);
+    QCOMPARE(o.line_spacing, 9);
+    QCOMPARE(o.centred, 0);
+  }
+
+  void text_block_ok_asks_before_saving_a_changed_memo() {
+    for (bool answer : {true, false}) {
+      uitest::write_file(root_ / "block.txt", "kept\n");
+      auto fonts = two_fonts();
+      LabelObject o = text_block_object("block.txt");
+      TextBlockDialog dialog(root_, "Text block", o, *fonts, 0);
+      Answers answers;
+      answers.answer = answer;
+      dialog.data_file()->ask = answers.sink();
+      const int result = run_with(dialog, [&] {
+        auto* memo = child<QTextEdit>(&dialog, "Memo1");
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, "added");
+        child<QPushButton>(&dialog, "BitBtn2")->click();
+      });
+      QCOMPARE(result, 1);  // answering cancel still closes with OK
+      QCOMPARE(answers.asked, QStringList{text_of(kTextDataFileChanged) + "|" + text_of(kMsgDataFileChanged)});
+      QCOMPARE(uitest::read_file(root_ / "block.txt"), std::string(answer ? "kept\nadded" : "kept\n"));
+    }
+  }
+
+  void text_block_save_writes_the_file_and_leaves_the_name_to_the_close() {
+    auto fonts = two_fonts();
+    LabelObject o = text_block_object("block.txt");
+    TextBlockDialog dialog(root_, "Text block", o, *fonts, 0);
+    Answers answers;
+    dialog.data_file()->ask = answers.sink();
+    bool value_kept = false;
+    const int result = run_with(dialog, [&] {
+      auto* name = child<QLineEdit>(&dialog, "Edit1");
+      name->selectAll();
+      QTest::keyClicks(name, "written.txt");
+      auto* memo = child<QTextEdit>(&dialog, "Memo1");
+      memo->selectAll();
+      QTest::keyClicks(memo, "line");
+      child<QPushButton>(&dialog, "BitBtn4")->click();
+      value_kept = field_text(o.value) == "block.txt";
+      child<QPushButton>(&dialog, "BitBtn2")->click();
+    });
+    QCOMPARE(result, 1);
+    QVERIFY(value_kept);
+    QVERIFY(answers.asked.isEmpty());
+    QCOMPARE(uitest::read_file(root_ / "written.txt"), std::string("line"));
+    QCOMPARE(field_text(o.value), std::string_view("written.txt"));
+  }
+
+  void text_block_memo_text_the_file_cannot_hold_is_not_saved() {
+    auto fonts = two_fonts();
+    uitest::write_file(root_ / "block.txt", "old");
+    LabelObject o = text_block_object("block.txt");
+    TextBlockDialog dialog(root_, "Text block", o, *fonts, 0);
+    Messages messages;
+    dialog.data_file()->warn = messages.warnings();
+    run_with(dialog, [&] {
+      auto* memo = child<QTextEdit>(&dialog, "Memo1");
+      memo->setPlainText(QString::fromUtf8("\xF0\x9F\x98\x80"));
+      child<QPushButton>(&dialog, "BitBtn4")->click();
+      dialog.reject();
+    });
+    QCOMPARE(messages.texts, QStringList{text_of(kMsgTextNotStorable)});
+    QCOMPARE(uitest::read_file(root_ / "block.txt"), std::string("old"));
+  }
+
+  void settextfont_through_the_library_edits_the_callers_object() {
+    QLibrary library(QString::fromStdString((uitest::suite_dir() / "liblblkit").string()));
+    QVERIFY2(library.load(), qPrintable(library.errorString()));
+    using SetTextFont = unsigned char (*)(const char*, const char*, void*, void*, int);
+    auto settextfont = reinterpret_cast<SetTextFont>(library.resolve("settextfont"));
+    QVERIFY(settextfont);
+    const QByteArray dir = QFile::encodeName(QString::fromStdString(root_.string()));
+    auto fonts = two_fonts();
+    LabelObject o = text_block_object("pdf.txt");
+    QTimer::singleShot(0, [] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog && dialog->objectName() == "TForm18");
+      QCOMPARE(dialog->findChild<QComboBox*>("ComboBox1")->count(), 2);
+      dialog->findChild<QSpinBox*>("UpDown2")->setValue(11);
+      dialog->findChild<QPushButton*>("BitBtn3")->click();
+    });
+    QCOMPARE(settextfont(dir.constData(), "Text block", &o, fonts.get(), 0), 0);
+    QCOMPARE(o.line_spacing, 11);  // cancel still leaves the edits in the caller's object
+    // Without a table: the directory's font list.
+    uitest::write_file(root_ / "myfont.fnt", "Liberation Sans,0,3,0,0\r\n");
+    QTimer::singleShot(0, [] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QCOMPARE(dialog->findChild<QComboBox*>("ComboBox1")->count(), 1);
+      dialog->findChild<QPushButton*>("BitBtn2")->click();
+    });
+    QCOMPARE(settextfont(dir.constData(), nullptr, &o, nullptr, 400), 1);
+    QCOMPARE(settextfont(dir.constData(), "Text block", nullptr, fonts.get(), 0), 0);
   }
 
  private:
