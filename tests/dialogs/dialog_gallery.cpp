@@ -8,7 +8,7 @@
 //   dialog_gallery picker                 the printer model picker
 //   dialog_gallery print [reset|lan]      the print settings over sample.lei (the reset model, LOCAL LAN)
 //   dialog_gallery serial                 the serial line settings of COM1
-//   dialog_gallery pdf417                 the PDF417 dialog over a symbol of sample-data.txt
+//   dialog_gallery pdf417 [browse]        the PDF417 dialog over a symbol of sample-data.txt (its browse dialog)
 //   dialog_gallery textblock              the text block dialog over sample-data.txt, centred, bold
 // LBL_GALLERY_LANGUAGE=0|400|800 overrides the language; LBL_GALLERY_SHOT=FILE
 // saves a picture of the window once it shows and ends the program.
@@ -34,6 +34,7 @@
 #include "dialogs/grid/record_grid_window.h"
 #include "dialogs/label/label_format_dialog.h"
 #include "dialogs/label/model_picker_dialog.h"
+#include "dialogs/object/data_file_panel.h"
 #include "dialogs/object/pdf417_dialog.h"
 #include "dialogs/object/text_block_dialog.h"
 #include "dialogs/print/print_settings_dialog.h"
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
     object.narrow = 2;
     set_field(object.value, "sample-data.txt");
     Pdf417Dialog dialog(suite, QStringLiteral("PDF417"), object, language);
+    if (extra1 == "browse") QTimer::singleShot(300, [&] { dialog.data_file()->browse_button()->click(); });
     return dialog.exec();
   }
   if (what == "textblock") {
