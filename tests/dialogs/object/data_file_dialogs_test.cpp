@@ -206,6 +206,26 @@ class DataFileDialogsTest : public QObject {
     QVERIFY(before != after);
   }
 
+  void pdf417_preview_larger_than_its_area_is_shrunk_in_proportion() {
+    LabelObject o = pdf417_object("pdf.txt");
+    o.width = 10;
+    o.height = 60;
+    Pdf417Dialog dialog(root_, "PDF417", o, 0);
+    dialog.inform = unexpected_message;
+    QImage image;
+    QRect drawn;
+    QSize area;
+    run_with(dialog, [&] {
+      image = dialog.preview()->image();
+      drawn = dialog.preview()->image_rect();
+      area = dialog.preview()->size();
+      dialog.reject();
+    });
+    QVERIFY(image.width() > area.width() || image.height() > area.height());
+    QVERIFY(drawn.width() <= area.width() && drawn.height() <= area.height());
+    QVERIFY(qAbs(double(drawn.width()) / drawn.height() - double(image.width()) / image.height()) < 0.05);
+  }
+
   void pdf417_without_data_shows_the_placeholder_and_no_message() {
     LabelObject o = pdf417_object("missing.txt");
     Pdf417Dialog dialog(root_, "PDF417", o, 0);
