@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "dialogs/capi/call_application.h"
-#include "dialogs/capi/entry_arguments.h"
+#include "dialogs/capi/entry_point_arguments.h"
 #include "dialogs/capi/lblkit.h"
 #include "dialogs/object/pdf417_dialog.h"
 #include "dialogs/object/text_block_dialog.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "dialogs/capi/call_application.h"
-#include "dialogs/capi/entry_arguments.h"
+#include "dialogs/capi/entry_point_arguments.h"
 #include "dialogs/common/about_box.h"
 #include "dialogs/files/delete_files_dialog.h"
 #include "dialogs/files/file_open_dialog.h"
