@@ -113,6 +113,24 @@ LBLKIT_EXPORT unsigned char setfont(const char* directory, const char* caption, 
  * edits on every close, also on cancel. */
 LBLKIT_EXPORT unsigned char setbarcode(const char* directory, const char* caption, void* object, int resolution,
                                        int type, int language);
+/* Objects whose data is a text file named by their value (relative names
+ * are taken in directory): the dialogs show the file, let the user browse
+ * for another and edit and save it (written beside the old file and renamed
+ * over it, so that a failed save loses nothing). */
+
+/* The PDF417 dialog over the caller's LabelObject. 1 when closed with OK.
+ * Security level, density, height and columns reach the object at each
+ * change (also before a cancel), each kept within its range; the value
+ * changes only by browsing or by the dialog's save button. */
+LBLKIT_EXPORT unsigned char set2Dbarcode(const char* directory, const char* caption, void* object, int language);
+
+/* The text block dialog over the caller's LabelObject, with the Windows
+ * fonts of the caller's font table (null: the font list file myfont.fnt of
+ * directory). 1 when closed with OK. The font and the style flags reach the
+ * object at each choice; sizes, character and line gaps, alignment and the
+ * file name of the name box on every close, also on cancel. */
+LBLKIT_EXPORT unsigned char settextfont(const char* directory, const char* caption, void* object, void* fonts,
+                                        int language);
 
 /* Writes the font list file at path unless it exists. */
 LBLKIT_EXPORT void GetFontInfo(const char* path);

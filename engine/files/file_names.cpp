@@ -1,6 +1,10 @@
 #include "files/file_names.h"
 
+#include <algorithm>
+
 #include "files/picture_preview.h"
+#include "text/big5.h"
+#include "text/text_util.h"
 
 namespace lbl {
 
@@ -15,6 +19,14 @@ std::string save_as_name(std::string_view typed, const std::filesystem::path& di
   for (char c : name)
     if (!(c == '/' && !out.empty() && out.back() == '/')) out += c;
   return out;
+}
+
+std::filesystem::path data_file_path(const std::filesystem::path& directory, std::string_view big5_name) {
+  std::string name = big5_to_utf8(trim_right(trim_left(big5_name)));
+  std::replace(name.begin(), name.end(), '\\', '/');
+  std::filesystem::path path(name);
+  if (path.is_absolute() || directory.empty()) return path;
+  return directory / path;
 }
 
 void delete_label_files(const std::filesystem::path& label) {

@@ -177,38 +177,38 @@ enum StringId : int {
   kHintRemoveModel = 450,         // "移除"
 
   // Field editor (TForm8).
-  kTextFieldEditTab = 339,          // tabs 339-342: "資料編輯", "單筆連結", "多筆連結", "順序調整"
-  kTextFieldName = 343,             // 343-347: "欄位名稱:", "橫向座標:", "縱向座標:", "橫向終點:", "縱向終點:"
-  kTextDataKind = 348,              // "資料型別", then 349-351 "變動資料", "固定資料", "參考資料"
-  kTextFieldData = 352,             // "資料內容:"
-  kTextFixedLength = 353,           // "資料固定長度"
-  kHintFirstFieldEdit = 354,        // hints 354-360: name, x, y, end x, end y, data kind, data
-  kTextLinkTarget = 361,            // 361-368: "目的資料:", "起:", "迄:", "長度:", "來源資料:", "連結方式",
-                                    // "整筆連結", "部份連結"
-  kTextFirstLinkButton = 369,       // 369-374: "建立連結", "取消連結", "重來", "鏈入", "拿掉", "連結完成"
-  kTextLinkItems = 375,             // "連結項目:"
-  kHintFirstLink = 376,             // hints 376-392: link boxes, modes, buttons, item list, length panel, list
-  kTextFirstMoveButton = 393,       // 393-396: "往上", "往下", "移至首筆", "移至末筆"
-  kHintFirstMoveButton = 397,       // 397-400
-  kTextPictureWidth = 401,          // "圖寬點數:", 402 "圖高點數:"
-  kHintPictureWidth = 403,          // hints 403-407: picture width, height, scale, factor, line gap
-  kTextPromptReadyToLink = 408,     // "可進行連結資料的設定.."
-  kTextPromptChooseSource = 409,    // "請點選將連結起來的來源資料.."
-  kTextPromptAlreadyLinked = 410,   // "已連結資料,可按壓<取消連結>解除關聯.."
-  kTextPromptChooseTarget = 411,    // "請點選(滑鼠雙擊)將連結起來的目的資料.."
-  kMsgLinkLengthsDiffer = 412,      // "連結的長度並不相等 !!…"
-  kMsgLinkLengthNotSet = 413,       // "連結的長度尚未設定 !!…"
-  kTextSingleLinkedRow = 414,       // "%d 單"
-  kTextMultiLinkedRow = 415,        // "%d 多"
-  kTextTemplate = 443,              // "內容樣板:", hint 444
-  kTextLineGap = 458,               // "行間距離:"
-  kTextScale = 461,                 // "倍數縮放"
-  kTextScaleFactor = 462,           // "縮放倍數:"
-  kTextNoLengthRule = 468,          // 468-472: "不使用", "移除空白資料", "移除前置空白", "移除後置空白",
-                                    // "移除全部空白"
-  kTextBrokenLink = 495,            // "連結的來源資料不存在"
-  kMsgTooManyLinkItems = 496,       // at most %s items
-  kMsgLinkItemOutOfRange = 497,     // a piece starts or runs beyond %s
+  kTextFieldEditTab = 339,  // tabs 339-342: "資料編輯", "單筆連結", "多筆連結", "順序調整"
+  kTextFieldName = 343,  // 343-347: "欄位名稱:", "橫向座標:", "縱向座標:", "橫向終點:", "縱向終點:"
+  kTextDataKind = 348,   // "資料型別", then 349-351 "變動資料", "固定資料", "參考資料"
+  kTextFieldData = 352,  // "資料內容:"
+  kTextFixedLength = 353,      // "資料固定長度"
+  kHintFirstFieldEdit = 354,   // hints 354-360: name, x, y, end x, end y, data kind, data
+  kTextLinkTarget = 361,       // 361-368: "目的資料:", "起:", "迄:", "長度:", "來源資料:", "連結方式",
+                               // "整筆連結", "部份連結"
+  kTextFirstLinkButton = 369,  // 369-374: "建立連結", "取消連結", "重來", "鏈入", "拿掉", "連結完成"
+  kTextLinkItems = 375,        // "連結項目:"
+  kHintFirstLink = 376,        // hints 376-392: link boxes, modes, buttons, item list, length panel, list
+  kTextFirstMoveButton = 393,  // 393-396: "往上", "往下", "移至首筆", "移至末筆"
+  kHintFirstMoveButton = 397,  // 397-400
+  kTextPictureWidth = 401,     // "圖寬點數:", 402 "圖高點數:"
+  kHintPictureWidth = 403,     // hints 403-407: picture width, height, scale, factor, line gap
+  kTextPromptReadyToLink = 408,    // "可進行連結資料的設定.."
+  kTextPromptChooseSource = 409,   // "請點選將連結起來的來源資料.."
+  kTextPromptAlreadyLinked = 410,  // "已連結資料,可按壓<取消連結>解除關聯.."
+  kTextPromptChooseTarget = 411,   // "請點選(滑鼠雙擊)將連結起來的目的資料.."
+  kMsgLinkLengthsDiffer = 412,     // "連結的長度並不相等 !!…"
+  kMsgLinkLengthNotSet = 413,      // "連結的長度尚未設定 !!…"
+  kTextSingleLinkedRow = 414,      // "%d 單"
+  kTextMultiLinkedRow = 415,       // "%d 多"
+  kTextTemplate = 443,             // "內容樣板:", hint 444
+  kTextLineGap = 458,              // "行間距離:"
+  kTextScale = 461,                // "倍數縮放"
+  kTextScaleFactor = 462,          // "縮放倍數:"
+  kTextNoLengthRule = 468,  // 468-472: "不使用", "移除空白資料", "移除前置空白", "移除後置空白",
+                            // "移除全部空白"
+  kTextBrokenLink = 495,    // "連結的來源資料不存在"
+  kMsgTooManyLinkItems = 496,    // at most %s items
+  kMsgLinkItemOutOfRange = 497,  // a piece starts or runs beyond %s
   // Label layout (TForm5).
   kTextLayoutCaption = 416,    // "標籤版面設定處理"
   kTextLayoutGroup = 295,      // "版面設定"
@@ -236,6 +236,24 @@ enum StringId : int {
   kTextLineCaption = 230,      // "線條處理框"
   kTextLineDots = 231,         // "線條點數:"
   kHintFirstLineButton = 429,  // 429-437: "一點的線條" … "九點的線條"
+
+  // PDF417 (TForm13) and text block (TForm18): the data file, the symbol's settings.
+  kTextDataFileName = 145,     // "文件名稱:"
+  kTextSaveDataFile = 147,     // "存檔(&S)"
+  kTextSample = 148,           // "範例"
+  kTextSecurityLevel = 149,    // "安全等級:"
+  kTextPdf417Density = 150,    // "條碼密度(1--10):"
+  kTextPdf417Height = 151,     // "條碼高度(1--60):"
+  kTextPdf417Columns = 152,    // "條碼行數(1--30):"
+  kMsgPdf417CannotOpen = 153,  // "條碼開啟失敗 !…"
+  kMsgDataFileChanged = 154,   // "本文資料已變動 !!…是否存入檔案 ??"
+  kTextDataFileChanged = 155,  // "資料變動"
+  // The text block's alignment group is kTextArrangeAlignment (216).
+  // The text block shares the font, size, gap, style and place texts of the
+  // text object dialog.
+  kTextLineSpacing = 459,      // "行距[&R]:"
+  kMsgFileNameUnusable = 486,  // the file name cannot be held in the object, with the name
+  kMsgTextNotStorable = 487,   // the memo holds characters the file cannot hold
 
   // The dialogs' own messages.
   kMsgNotANumber = 473,           // "'%s' 不是有效的數值 !!…"

@@ -16,6 +16,8 @@
 //   dialog_gallery line [N]               the line dialog for a thickness of N dots (3)
 //   dialog_gallery text [windows|serial|date|hints]  the text object dialog over a sample text
 //   dialog_gallery barcode [postal|serial|code128]   the barcode dialog over a sample EAN-13
+//   dialog_gallery pdf417 [browse]        the PDF417 dialog over a symbol of sample-data.txt (its browse dialog)
+//   dialog_gallery textblock              the text block dialog over sample-data.txt, centred, bold
 // LBL_GALLERY_LANGUAGE=0|400|800 overrides the language; LBL_GALLERY_SHOT=FILE
 // saves a picture of the window once it shows and ends the program.
 // Not a test: a developer's tool for checking layouts and texts.
@@ -24,6 +26,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,6 +52,9 @@
 #include "dialogs/layout/line_thickness_dialog.h"
 #include "dialogs/layout/sheet_layout_dialog.h"
 #include "dialogs/object/barcode_dialog.h"
+#include "dialogs/object/data_file_panel.h"
+#include "dialogs/object/pdf417_dialog.h"
+#include "dialogs/object/text_block_dialog.h"
 #include "dialogs/object/text_dialog.h"
 #include "dialogs/print/print_settings_dialog.h"
 #include "dialogs/print/serial_settings_dialog.h"
@@ -253,6 +259,43 @@ int main(int argc, char** argv) {
       object.window_length = 4;
     }
     BarcodeDialog dialog(suite, QStringLiteral("Barcode"), object, 203, 0, language);
+    return dialog.exec();
+  }
+  if (what == "pdf417") {
+    LabelObject object{};
+    object.link = kNoLink;
+    object.kind = static_cast<int>(ObjectKind::Pdf417);
+    object.font = 3;
+    object.length = 2;
+    object.width = 3;
+    object.height = 9;
+    object.gap = 4;
+    object.narrow = 2;
+    set_field(object.value, "sample-data.txt");
+    Pdf417Dialog dialog(suite, QStringLiteral("PDF417"), object, language);
+    if (extra1 == "browse") QTimer::singleShot(300, [&] { dialog.data_file()->browse_button()->click(); });
+    return dialog.exec();
+  }
+  if (what == "textblock") {
+    // The suite's font list, or one written for the look.
+    auto fonts = std::make_unique<raster::WindowsFontTable>();
+    std::filesystem::path list = suite / "myfont.fnt";
+    if (!std::filesystem::exists(list)) {
+      list = std::filesystem::temp_directory_path() / "gallery-myfont.fnt";
+      raster::write_font_list(list);
+    }
+    raster::read_font_table(list, *fonts);
+    LabelObject object{};
+    object.link = kNoLink;
+    object.kind = static_cast<int>(ObjectKind::TextBlock);
+    object.width = 24;
+    object.height = 32;
+    object.bold = 1;
+    object.centred = 1;
+    object.line_spacing = 4;
+    set_field(object.font_name, "Noto Sans CJK TC");
+    set_field(object.value, "sample-data.txt");
+    TextBlockDialog dialog(suite, QStringLiteral("Text block"), object, *fonts, language);
     return dialog.exec();
   }
   if (argc < 4) return 2;

@@ -84,6 +84,22 @@ static void new_object(unsigned char* object, int kind, int font, const char* fo
   strcpy((char*)object + kFontNameAt, font_name);
   strcpy((char*)object + kValueAt, value);
 }
+typedef unsigned char (*set2dbarcode_fn)(const char*, const char*, void*, int);
+typedef unsigned char (*settextfont_fn)(const char*, const char*, void*, void*, int);
+
+/* The label object is 444 bytes; the fields used here, by byte offset. */
+enum {
+  OBJECT_BYTES = 444,
+  OBJECT_KIND = 4,
+  OBJECT_WIDTH = 12,
+  OBJECT_HEIGHT = 16,
+  OBJECT_ROTATION = 36,
+  OBJECT_GAP = 48,
+  OBJECT_LINE_SPACING = 52,
+  OBJECT_ALIGNMENT = 148,
+  OBJECT_NARROW = 80,
+  OBJECT_VALUE = 156
+};
 
 static int failures = 0;
 
@@ -128,7 +144,9 @@ int main(int argc, char** argv) {
   setprinter_fn setprinter = (setprinter_fn)dlsym(library, "setprinter");
   sayright_fn sayright = (sayright_fn)dlsym(library, "sayright");
   getfontinfo_fn getfontinfo = (getfontinfo_fn)dlsym(library, "GetFontInfo");
-  CHECK(setform && setprinter && sayright && getfontinfo && dlsym(library, "run_menu") &&
+  set2dbarcode_fn set2dbarcode = (set2dbarcode_fn)dlsym(library, "set2Dbarcode");
+  settextfont_fn settextfont = (settextfont_fn)dlsym(library, "settextfont");
+  CHECK(setform && setprinter && sayright && getfontinfo && set2dbarcode && settextfont && dlsym(library, "run_menu") &&
             dlsym(library, "run_drive") && dlsym(library, "fileopen") && dlsym(library, "savefileas") &&
             dlsym(library, "filedelete") && dlsym(library, "setedit") && dlsym(library, "setlabel") &&
             dlsym(library, "arrange") && dlsym(library, "lineuse") && dlsym(library, "setfont") &&
@@ -141,6 +159,7 @@ int main(int argc, char** argv) {
   }
 
   struct label_header h;
+  FILE* f = NULL;
   setenv("LBLKIT_CLOSE_DIALOG", "accept", 1);
   new_header(&h, "TSC TTP-244 PRO");
   CHECK(setform(suite, "Label format", &h, 400) == 1, "setform closed with OK returns 1");
@@ -206,9 +225,9 @@ int main(int argc, char** argv) {
   strcpy(objects[0].field_name, "NAME");
   setenv("LBLKIT_CLOSE_DIALOG", "accept", 1);
   setedit(work, "Fields", objects, 2, 400);
-  CHECK(objects[1].numbers[0] == 0 && strcmp(objects[0].field_name, "NAME") == 0 &&
-            strcmp(objects[1].value, "ABC") == 0,
-        "setedit returns once its dialog is closed, the objects as they were");
+  CHECK(
+      objects[1].numbers[0] == 0 && strcmp(objects[0].field_name, "NAME") == 0 && strcmp(objects[1].value, "ABC") == 0,
+      "setedit returns once its dialog is closed, the objects as they were");
   setenv("LBLKIT_CLOSE_DIALOG", "reject", 1);
   struct label_object* full = calloc(200, sizeof *full);
   if (full) {
@@ -241,6 +260,54 @@ int main(int argc, char** argv) {
   CHECK(lineuse(12, 0) == 12, "lineuse with 12 closed by its close box returns 12");
   setenv("LBLKIT_CLOSE_DIALOG", "accept", 1);
   CHECK(lineuse(5, 400) == 5, "lineuse closed with the thickness in its box returns it");
+  /* The PDF417 dialog over a caller's object: values out of range come back
+   * in range, the file name stays. */
+  unsigned char object[OBJECT_BYTES];
+  memset(object, 0, sizeof object);
+  put_int(object, OBJECT_KIND, 1);
+  put_int(object, OBJECT_WIDTH, 0);
+  put_int(object, OBJECT_HEIGHT, 99);
+  put_int(object, OBJECT_GAP, 4);
+  put_int(object, OBJECT_NARROW, 2);
+  put_int(object, OBJECT_ROTATION, 1);
+  strcpy((char*)object + OBJECT_VALUE, "pdf417.txt");
+  snprintf(target, sizeof target, "%s/pdf417.txt", work);
+  f = fopen(target, "w");
+  if (f) {
+    fputs("PDF417 from a C caller\r\n", f);
+    fclose(f);
+  }
+  setenv("LBLKIT_CLOSE_DIALOG", "accept", 1);
+  CHECK(set2dbarcode(work, "PDF417", object, 400) == 1, "set2Dbarcode closed with OK returns 1");
+  CHECK(get_int(object, OBJECT_WIDTH) == 1 && get_int(object, OBJECT_HEIGHT) == 60,
+        "density and height come back within their ranges");
+  CHECK(
+      get_int(object, OBJECT_GAP) == 4 && get_int(object, OBJECT_NARROW) == 2 && get_int(object, OBJECT_ROTATION) == 1,
+      "columns, level and rotation stay");
+  CHECK(strcmp((const char*)object + OBJECT_VALUE, "pdf417.txt") == 0, "the data file name stays");
+  setenv("LBLKIT_CLOSE_DIALOG", "reject", 1);
+  CHECK(set2dbarcode(work, "PDF417", object, 0) == 0, "set2Dbarcode cancelled returns 0");
+
+  /* The text block dialog, without a font table of the caller's: gaps and
+   * alignment out of range come back in range on every close. */
+  memset(object, 0, sizeof object);
+  put_int(object, OBJECT_KIND, 5);
+  put_int(object, OBJECT_WIDTH, 24);
+  put_int(object, OBJECT_HEIGHT, 32);
+  put_int(object, OBJECT_GAP, -300);
+  put_int(object, OBJECT_LINE_SPACING, 3);
+  put_int(object, OBJECT_ALIGNMENT, 9);
+  strcpy((char*)object + OBJECT_VALUE, "pdf417.txt");
+  setenv("LBLKIT_CLOSE_DIALOG", "reject", 1);
+  CHECK(settextfont(work, "Text block", object, NULL, 800) == 0, "settextfont cancelled returns 0");
+  CHECK(get_int(object, OBJECT_GAP) == -100 && get_int(object, OBJECT_LINE_SPACING) == 3 &&
+            get_int(object, OBJECT_ALIGNMENT) == 0,
+        "a cancelled settextfont still stores gaps and alignment, within their ranges");
+  CHECK(get_int(object, OBJECT_WIDTH) == 24 && get_int(object, OBJECT_HEIGHT) == 32 &&
+            strcmp((const char*)object + OBJECT_VALUE, "pdf417.txt") == 0,
+        "sizes and file name stay");
+  setenv("LBLKIT_CLOSE_DIALOG", "accept", 1);
+  CHECK(settextfont(work, "Text block", object, NULL, 0) == 1, "settextfont closed with OK returns 1");
 
   sayright(0, 1, 0);
   CHECK(1, "sayright returns once its box is closed");
@@ -277,7 +344,7 @@ int main(int argc, char** argv) {
   getfontinfo(fonts);
   const long written = file_size(fonts);
   CHECK(written > 0, "GetFontInfo writes the font list");
-  FILE* f = fopen(fonts, "w");
+  f = fopen(fonts, "w");
   if (f) {
     fputs("kept,0,3,0,0\n", f);
     fclose(f);
