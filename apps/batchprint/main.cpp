@@ -5,6 +5,7 @@
 //   batchprint                         (label and records from batchprint.cfg; a third line: minimized)
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "apps/batchprint/single_instance.h"
 #include "apps/common/runner_app.h"
 #include "dialogs/common/program_environment.h"
+#include "job/runner_startup.h"
 
 int main(int argc, char** argv) {
   if (!lbl::prepare_runner_process("batchprint")) return lbl::kNoDisplayExitStatus;
@@ -32,7 +34,8 @@ int main(int argc, char** argv) {
   lbl::center_on_screen(*window);
   window->show();
   // The job starts once the window is on the screen.
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  lbl::enter_suite_directory(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), args);
   QTimer::singleShot(0, window.get(), [&] {
     if (!window->start(args)) app.exit(1);
   });

@@ -82,39 +82,45 @@ Status read_runner_label(RunnerModel& model) {
   }
 }
 
+fs::path enter_suite_directory(const fs::path& program_file_directory, std::vector<std::string>& args) {
+  std::error_code ec;
+  const fs::path current = fs::current_path(ec);
+  const fs::path suite = find_suite_directory(current, program_file_directory);
+  if (suite == current) return suite;
+  // A path with blanks may come in several arguments: only the first word of
+  // each path is made whole, as the programs join the words while the path
+  // so far does not exist.
+  auto quoted = [](const std::string& arg) { return !arg.empty() && arg.front() == '"'; };
+  for (std::size_t i = 0; i < args.size();) {
+    const std::size_t first = i;
+    std::string path = args[i++];
+    while (!quoted(path) && !path_exists(path) && i < args.size() && !quoted(args[i])) path += " " + args[i++];
+    if (!quoted(args[first]) && !args[first].empty() && fs::path(args[first]).is_relative())
+      args[first] = (current / args[first]).string();
+  }
+  fs::current_path(suite, ec);
+  return suite;
+}
+
 Status start_up_runner(const std::vector<std::string>& args, const std::string& cfg_name, RunnerModel& model,
                        const std::function<void(int)>& progress, const fs::path& program_file_directory) {
   auto report = [&](int step) {
     if (progress) progress(step);
   };
   report(0);
-  std::error_code ec;
-  const fs::path current = fs::current_path(ec);
-  model.program_directory = find_suite_directory(current, program_file_directory);
-  const bool elsewhere = model.program_directory != current;
-  model.config_path = elsewhere ? model.program_directory / "vardel.doc" : fs::path("vardel.doc");
+  std::vector<std::string> arguments = args;
+  model.program_directory = enter_suite_directory(program_file_directory, arguments);
+  model.config_path = "vardel.doc";
   report(2);
 
   model.language_offset = language_offset(model.config_path);
   report(4);
 
   std::optional<RunnerPaths> paths =
-      args.empty() ? read_runner_cfg(elsewhere ? model.program_directory / cfg_name : fs::path(cfg_name))
-                   : join_arguments(args, path_exists);
+      arguments.empty() ? read_runner_cfg(cfg_name) : join_arguments(arguments, path_exists);
   if (!paths) return Failure{kMsgNoDataFile, {}, {}};
   model.label_path = paths->label;
   model.record_path = paths->records;
-  if (elsewhere) {
-    // Started from elsewhere: the paths typed are the caller's, and from
-    // here on the program works in its suite directory, as when started
-    // there.
-    if (!args.empty()) {
-      model.label_path = fs::absolute(model.label_path, ec).string();
-      model.record_path = fs::absolute(model.record_path, ec).string();
-    }
-    fs::current_path(model.program_directory, ec);
-    model.config_path = "vardel.doc";
-  }
 
   report(6);
   if (Status read = read_runner_label(model); !read) return read;

@@ -62,6 +62,15 @@ struct RunnerModel {
 std::filesystem::path find_suite_directory(const std::filesystem::path& current,
                                            const std::filesystem::path& program_file_directory);
 
+// For a program started outside its suite directory: when the suite
+// directory found from the current directory and program_file_directory is
+// another one, the arguments that name files (all but a quoted record line)
+// are made whole from the current directory and the program moves to the
+// suite directory, so that it runs as if started there. Returns the suite
+// directory.
+std::filesystem::path enter_suite_directory(const std::filesystem::path& program_file_directory,
+                                            std::vector<std::string>& args);
+
 // Steps 1 to 6 of the start-up. progress receives 0 to 10. The program
 // directory is the suite directory found from the current directory and
 // program_file_directory; when it is not the current directory, paths on

@@ -105,6 +105,7 @@ TEST_F(RunnerStartup, ReadsTheLabelAndBuildsTheInputList) {
   EXPECT_EQ(model_.record_path, "aa.txt");
   EXPECT_EQ(model_.language_offset, 400);
   EXPECT_EQ(model_.label.count, 6);
+
   EXPECT_EQ(model_.inputs, (std::vector<int>{0, 5}));
   EXPECT_EQ(field_text(model_.label.header.name), "my label.lei");
   EXPECT_EQ(field_text(model_.label.header.directory), std::filesystem::current_path().string());
@@ -146,10 +147,22 @@ TEST_F(RunnerStartup, StartedFromElsewhereFindsItsSuiteBesideTheProgramFile) {
   std::vector<int> steps;
   ASSERT_TRUE(start_up_runner({"../my", "label.lei", "records.txt"}, "jobprint.cfg", model_, {}, suite));
   EXPECT_EQ(model_.program_directory, suite);
-  EXPECT_EQ(model_.language_offset, 400);  // the suite's language
+  EXPECT_EQ(model_.language_offset, 400);                                         // the suite's language
   EXPECT_EQ(model_.record_path, (suite / "elsewhere" / "records.txt").string());  // the caller's path, made whole
-  EXPECT_EQ(std::filesystem::current_path(), suite);  // from here on, as if started there
+  EXPECT_EQ(std::filesystem::current_path(), suite);                              // from here on, as if started there
   EXPECT_EQ(model_.label.count, 6);
+
+  // The same for the other runners, which join their own arguments: the
+  // first word of each path is made whole, a quoted record line is left.
+  std::filesystem::current_path("elsewhere");
+  std::vector<std::string> args = {"../my", "label.lei", "records.txt", "\"x;1;\""};
+  EXPECT_EQ(enter_suite_directory(suite, args), suite);
+  const std::string from = (suite / "elsewhere").string();
+  EXPECT_EQ(args, (std::vector<std::string>{from + "/../my", "label.lei", from + "/records.txt", "\"x;1;\""}));
+  EXPECT_EQ(std::filesystem::current_path(), suite);
+  std::vector<std::string> unchanged = {"my", "label.lei"};
+  EXPECT_EQ(enter_suite_directory(suite, unchanged), suite);  // started in the suite: nothing to do
+  EXPECT_EQ(unchanged, (std::vector<std::string>{"my", "label.lei"}));
 
   // Neither directory holds the configuration: the current one is kept, and
   // the failure names the missing file.
