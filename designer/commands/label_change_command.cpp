@@ -43,6 +43,15 @@ bool LabelChangeCommand::mergeWith(const QUndoCommand* other) {
   if (!next || next->document_ != document_ || next->move_run_ != move_run_ || next->moved_ != moved_) return false;
   if (!objects_ || !next->objects_) return false;
   objects_->after = next->objects_->after;
+  // Moved back to where the run began: nothing left to undo.
+  const ObjectsState& a = objects_->before;
+  const ObjectsState& b = objects_->after;
+  bool same = a.count() == b.count();
+  for (int i = 0; same && i < a.count(); ++i) {
+    const LabelObject &x = a.objects[static_cast<std::size_t>(i)], &y = b.objects[static_cast<std::size_t>(i)];
+    same = x.x == y.x && x.y == y.y && x.x_end == y.x_end && x.y_end == y.y_end;
+  }
+  setObsolete(same);
   return true;
 }
 

@@ -18,6 +18,9 @@ namespace lbl::design {
 namespace {
 
 constexpr int kCopyOffset = 20;  // a copied object lands this many dots right and down
+// Each step keeps the object list before and after it (at most about 180 kB
+// for 200 objects); the oldest steps go beyond this many.
+constexpr int kUndoSteps = 200;
 
 bool same_value(const LabelObject& a, const LabelObject& b) { return std::strcmp(a.value, b.value) == 0; }
 
@@ -37,6 +40,7 @@ int bounded_step(long long d, const std::vector<int>& coordinates) {
 
 LabelDocument::LabelDocument(DesignEnvironment environment, QObject* parent)
     : QObject(parent), environment_(std::move(environment)), builder_(environment_) {
+  stack_.setUndoLimit(kUndoSteps);
   connect(&stack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit dirtyChanged(!clean); });
   selection_record_.kind = kNothingSelected;
 }
@@ -157,9 +161,11 @@ void LabelDocument::close() {
   emit selectionChanged();
 }
 
-int LabelDocument::open(const std::filesystem::path& path, std::string* problem) {
+int LabelDocument::open(const std::filesystem::path& named, std::string* problem) {
   // The old label goes first: a label that cannot be read leaves none.
   close();
+  // A bare file name is looked for in the program directory.
+  const std::filesystem::path path = named.has_parent_path() ? named : environment_.program_directory / named;
   Label read;
   const int result =
       read_label_file(path, environment_.config_path(), environment_.model_list_path(), read, nullptr, problem);

@@ -61,7 +61,8 @@ class LabelDocument : public QObject {
   QUndoStack* undo_stack() { return &stack_; }
 
   // ---- files ----
-  // Reads a label (read_label_file). On success (100) the document holds
+  // Reads a label (read_label_file); a bare file name is taken from the
+  // program directory. On success (100) the document holds
   // it, refreshed (dates, links, bitmaps, bounds), clean, with an empty undo
   // stack. Any other result (0 cannot open, 1 not a label, 2 model not in
   // the model list) leaves no label: no objects, loaded() false. problem

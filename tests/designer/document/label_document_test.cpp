@@ -258,6 +258,27 @@ TEST(LabelDocument, ARunOfNudgesIsOneStep) {
   EXPECT_EQ(document_bytes(d), before);
 }
 
+TEST(LabelDocument, NudgesBackToTheStartLeaveNoStep) {
+  TestSuite suite;
+  LabelDocument d(suite.environment());
+  open_rich_label(d, suite);
+  const int steps = d.undo_stack()->count();
+  d.select_object(4);
+  d.move_selection(3, 0);
+  d.move_selection(0, 2);
+  d.move_selection(-3, -2);
+  EXPECT_EQ(d.undo_stack()->count(), steps);
+  EXPECT_FALSE(d.dirty());
+}
+
+TEST(LabelDocument, ABareNameOpensFromTheProgramDirectory) {
+  TestSuite suite;
+  LabelDocument d(suite.environment());
+  ASSERT_EQ(d.open("sample.lei"), kLabelRead);
+  EXPECT_EQ(d.file_path(), suite / "sample.lei");
+  EXPECT_EQ(field_text(d.header().directory), suite.path().string());
+}
+
 TEST(LabelDocument, NudgesAfterASaveAreANewStep) {
   TestSuite suite;
   LabelDocument d(suite.environment());
