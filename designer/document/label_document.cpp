@@ -22,7 +22,7 @@ constexpr int kCopyOffset = 20;  // a copied object lands this many dots right a
 // for 200 objects); the oldest steps go beyond this many.
 constexpr int kUndoSteps = 200;
 
-bool same_value(const LabelObject& a, const LabelObject& b) { return std::strcmp(a.value, b.value) == 0; }
+bool same_value(const LabelObject& a, const LabelObject& b) { return field_text(a.value) == field_text(b.value); }
 
 // The largest part of d that keeps every coordinate within what a label
 // file holds.
@@ -421,13 +421,11 @@ bool LabelDocument::change_header(const LabelHeader& header) {
   if (header.printer_type != label_.header.printer_type) {
     // Another printer type draws printer fonts and some barcodes differently
     // and may place objects by the other anchor rule: the objects follow.
-    const LabelHeader old = label_.header;
-    label_.header.printer_type = header.printer_type;
-    apply_printer();
+    const PrinterGeometry next = printer_geometry(environment_, header.printer_type);
+    builder_.set_printer(header.printer_type, next.anchor_rule);
     ObjectsState s = objects_state();
     rebuild_all(s);
-    label_.header = old;
-    apply_printer();
+    builder_.set_printer(label_.header.printer_type, printer_.anchor_rule);
     command->set_objects(objects_state(), std::move(s));
   }
   stack_.push(command);
