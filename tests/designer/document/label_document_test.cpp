@@ -13,6 +13,8 @@
 #include "document/object_geometry.h"
 #include "document/object_templates.h"
 #include "model/label_file.h"
+#include "model/label_picture.h"
+#include "rasterlib/render/object_renderer.h"
 #include "tests/designer/designer_test_support.h"
 #include "text/text_util.h"
 
@@ -64,6 +66,36 @@ TEST(LabelDocument, OpensTheSampleLabelClean) {
   const LabelObject& code = d.object(1);
   EXPECT_EQ(code.bounds[0], code.x);
   EXPECT_EQ(code.bounds[2] - code.bounds[0], d.bitmap(1)->width);
+}
+
+// The document shows each object as the printer path draws it: the same
+// bitmap, at the place the printer puts it.
+TEST(LabelDocument, ObjectsAreTheBitmapsThePrinterPathDraws) {
+  TestSuite suite;
+  LabelDocument d(suite.environment());
+  open_rich_label(d, suite);
+  d.step_edit_object(4, StepEdit::Rotate);
+  d.step_edit_object(1, StepEdit::Reverse);
+  raster::RenderContext context;
+  context.directory = suite.path();
+  context.config_path = suite / "vardel.doc";
+  context.printer_type = d.header().printer_type;
+  int drawn = 0;
+  for (int i = 0; i < d.count(); ++i) {
+    const LabelObject& o = d.object(i);
+    if (o.is_shape() || o.is(ObjectKind::Pdf417)) continue;  // PDF417: the data file is expanded first
+    std::optional<Bitmap> printed = raster::render_bitmap(o, context);
+    ASSERT_EQ(printed.has_value(), d.bitmap(i) != nullptr) << i;
+    if (!printed) continue;
+    EXPECT_EQ(printed->width, d.bitmap(i)->width) << i;
+    EXPECT_EQ(printed->height, d.bitmap(i)->height) << i;
+    EXPECT_EQ(printed->bytes, d.bitmap(i)->bytes) << i;
+    const auto [left, top] = bitmap_origin(o, printed->width, printed->height);
+    EXPECT_EQ(o.bounds[0], left) << i;
+    EXPECT_EQ(o.bounds[1], top) << i;
+    ++drawn;
+  }
+  EXPECT_EQ(drawn, 6);
 }
 
 TEST(LabelDocument, OpenedAndSavedUnchangedTheSampleKeepsItsBytes) {
