@@ -248,7 +248,7 @@ bool LabelDocument::store_object(int index, const LabelObject& record) {
   return push_objects(ChangeKind::EditObject, std::move(s));
 }
 
-bool LabelDocument::remove_objects(std::vector<int> indexes) {
+bool LabelDocument::remove_objects(const std::vector<int>& indexes) {
   std::set<int> doomed;
   for (int i : indexes)
     if (i >= 0 && i < label_.count) doomed.insert(i);

@@ -92,7 +92,7 @@ class LabelDocument : public QObject {
   // objects that stay; a single link to a deleted object becomes 99 and keeps
   // its last value; multi-link items taken from it go. False when none of
   // the indexes names an object.
-  bool remove_objects(std::vector<int> indexes);
+  bool remove_objects(const std::vector<int>& indexes);
   // Deletes the selection (current object or group).
   bool remove_selection();
   // Moves object from to place to; links keep naming the same objects.
