@@ -123,6 +123,29 @@ TEST(LabelDocument, ALabelItWroteReadsAndWritesBackIdentically) {
   EXPECT_EQ(document_bytes(again), document_bytes(d)) << "derived values come out the same";
 }
 
+TEST(LabelDocument, OneHundredFiftyObjectsComeBackAsSaved) {
+  TestSuite suite;
+  LabelDocument d(suite.environment());
+  LabelHeader header = new_label_header(suite.path());
+  set_field(header.model, "TSC TTP-244 PRO");
+  d.start_new(header, suite.path());
+  std::vector<LabelObject> objects;
+  for (int i = 0; i < 150; ++i) {
+    LabelObject o = make_object(i % 2 ? ObjectTemplate::Box : ObjectTemplate::Barcode, i, 2 * i);
+    o.x_end = o.is_shape() ? i + 10 : 0;
+    o.y_end = o.is_shape() ? 2 * i + 10 : 0;
+    set_field(o.value, o.is_shape() ? "" : "N" + std::to_string(i));
+    objects.push_back(o);
+  }
+  ASSERT_TRUE(d.replace_objects(objects));
+  ASSERT_TRUE(d.save().label);
+  EXPECT_NE(d.file_text().find("\n;149;"), std::string::npos) << "three-digit indexes";
+  LabelDocument again(suite.environment());
+  ASSERT_EQ(again.open(d.file_path()), kLabelRead);
+  ASSERT_EQ(again.count(), 150);
+  EXPECT_EQ(document_bytes(again), document_bytes(d));
+}
+
 TEST(LabelDocument, AFailedOpenLeavesNoLabel) {
   TestSuite suite;
   lbl::test::write_bytes(suite / "digit.lei", "3;60.0;40.0;TSC TTP-244 PRO;x;0;2.0;0;4;0;0;0;0;1;0;1;0;0;\r\n");
