@@ -59,4 +59,39 @@ bool move_object_keeping_links(LabelObject* objects, int count, int from, int to
   return true;
 }
 
+int insert_object_keeping_links(LabelObject* objects, int count, int capacity, int at, const LabelObject& object) {
+  capacity = std::min(capacity, kMaxObjects);
+  if (!objects || count < 0 || count >= capacity || at < 0 || at > count) return count;
+  std::vector<int> new_index(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) new_index[static_cast<std::size_t>(i)] = i < at ? i : i + 1;
+  LabelObject inserted = object;
+  renumber_link_sources(&inserted, 1, new_index);
+  renumber_link_sources(objects, count, new_index);
+  std::move_backward(objects + at, objects + count, objects + count + 1);
+  objects[at] = inserted;
+  return count + 1;
+}
+
+int remove_object_keeping_links(LabelObject* objects, int count, int at) {
+  if (!objects || count <= 0 || count > kMaxObjects || at < 0 || at >= count) return count;
+  for (int i = 0; i < count; ++i) {
+    LabelObject& o = objects[i];
+    if (o.link == at) o.link = kNoLink;
+    if (o.link != kMultiLink) continue;
+    const int items = std::clamp(o.item_count, 0, kMaxLinkItems);
+    int kept = 0;
+    for (int k = 0; k < items; ++k)
+      if (o.items[k].source != at) o.items[kept++] = o.items[k];
+    if (kept == items) continue;
+    for (int k = kept; k < items; ++k) o.items[k] = LinkItem{};
+    o.item_count = kept;
+  }
+  std::vector<int> new_index(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) new_index[static_cast<std::size_t>(i)] = i < at ? i : (i == at ? -1 : i - 1);
+  renumber_link_sources(objects, count, new_index);
+  std::move(objects + at + 1, objects + count, objects + at);
+  objects[count - 1] = LabelObject{};
+  return count - 1;
+}
+
 }  // namespace lbl

@@ -21,4 +21,20 @@ void renumber_link_sources(LabelObject* objects, int count, const std::vector<in
 // Returns false then.
 bool move_object_keeping_links(LabelObject* objects, int count, int from, int to);
 
+// Puts object into place at (0 to count) of an array of capacity places
+// holding count objects: the objects from at on move up one place and every
+// link follows them, so each still names the object it named before. The
+// inserted object's own link is left as given (it names objects by their
+// indexes before the insertion and is renumbered with the others). Returns
+// the new count, or count itself when the array is full or at is outside it.
+int insert_object_keeping_links(LabelObject* objects, int count, int capacity, int at, const LabelObject& object);
+
+// Takes object at out of the array: the objects after it move down one place
+// and their links follow them. Links to the removed object cannot follow it:
+// a single link to it becomes "no link" (99) and keeps the value it had; a
+// multi-link loses the items taken from it, the items after them moving down
+// one place. Returns the new count, or count itself when at is outside the
+// array.
+int remove_object_keeping_links(LabelObject* objects, int count, int at);
+
 }  // namespace lbl

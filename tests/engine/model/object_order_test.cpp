@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "tests/engine/label_builders.h"
 
 namespace lbl {
@@ -102,6 +104,107 @@ TEST(ObjectOrder, ItemCountsOutsideTheirRangeAreNotFollowed) {
   label.objects[2].item_count = 200;  // read as 13
   ASSERT_TRUE(move_object_keeping_links(label.objects, label.count, 5, 7));
   EXPECT_EQ(label.objects[2].items[0].source, 7);
+}
+
+// Twelve texts named "a" to "l"; object 7 links to 3, object 10 to 9,
+// object 11 is multi-linked to 2, 5 and 6.
+void twelve_objects(Label& label) {
+  for (int i = 0; i < 12; ++i) {
+    LabelObject& o = test::add(label, 0, 0, 0, "v");
+    o.field_name[0] = static_cast<char>('a' + i);
+  }
+  label.objects[7].link = 3;
+  label.objects[10].link = 9;
+  LabelObject& multi = label.objects[11];
+  multi.link = kMultiLink;
+  multi.item_count = 3;
+  multi.items[0] = {2, 0, 4};
+  multi.items[1] = {5, 1, 2};
+  multi.items[2] = {6, 3, 1};
+}
+
+TEST(ObjectOrder, RemovingAnObjectUnlinksItsDependantsAndRenumbersTheRest) {
+  Label label;
+  twelve_objects(label);
+  set_field(label.objects[7].value, "kept");
+  label.count = remove_object_keeping_links(label.objects, label.count, 3);
+  ASSERT_EQ(label.count, 11);
+  EXPECT_EQ(names(label), "abcefghijkl");
+  EXPECT_EQ(label.objects[6].link, kNoLink) << "the object linked to the removed one has no link";
+  EXPECT_EQ(field_text(label.objects[6].value), "kept") << "and keeps its last value";
+  EXPECT_EQ(label.objects[9].link, 8) << "a link to object 9 now names 8";
+  const LabelObject& multi = label.objects[10];
+  ASSERT_EQ(multi.item_count, 3);
+  EXPECT_EQ(multi.items[0].source, 2);
+  EXPECT_EQ(multi.items[1].source, 4);
+  EXPECT_EQ(multi.items[2].source, 5);
+  EXPECT_EQ(label.objects[11].kind, 0) << "the freed last place is cleared";
+  EXPECT_EQ(label.objects[11].field_name[0], '\0');
+}
+
+TEST(ObjectOrder, RemovingASourceTakesOutItsItemsAndMovesTheOthersDown) {
+  Label label;
+  twelve_objects(label);
+  label.count = remove_object_keeping_links(label.objects, label.count, 2);
+  const LabelObject& multi = label.objects[10];
+  ASSERT_EQ(multi.item_count, 2);
+  EXPECT_EQ(multi.items[0].source, 4);
+  EXPECT_EQ(multi.items[0].start, 1);
+  EXPECT_EQ(multi.items[0].count, 2);
+  EXPECT_EQ(multi.items[1].source, 5);
+  EXPECT_EQ(multi.items[1].start, 3);
+  EXPECT_EQ(multi.items[2].source, 0) << "the item place left over is cleared";
+}
+
+TEST(ObjectOrder, RemovingOutsideTheArrayChangesNothing) {
+  Label label;
+  twelve_objects(label);
+  EXPECT_EQ(remove_object_keeping_links(label.objects, label.count, 12), 12);
+  EXPECT_EQ(remove_object_keeping_links(label.objects, label.count, -1), 12);
+  EXPECT_EQ(remove_object_keeping_links(nullptr, 12, 0), 12);
+  EXPECT_EQ(names(label), "abcdefghijkl");
+}
+
+TEST(ObjectOrder, InsertingMovesLaterObjectsAndTheirLinksUp) {
+  Label label;
+  twelve_objects(label);
+  LabelObject inserted{};
+  inserted.link = 9;  // names object "j" by its index before the insertion
+  inserted.field_name[0] = 'X';
+  label.count = insert_object_keeping_links(label.objects, label.count, kMaxObjects, 4, inserted);
+  ASSERT_EQ(label.count, 13);
+  EXPECT_EQ(names(label), "abcdXefghijkl");
+  EXPECT_EQ(label.objects[4].link, 10) << "the inserted object still names j";
+  EXPECT_EQ(label.objects[8].link, 3) << "a link below the place stays";
+  EXPECT_EQ(label.objects[11].link, 10);
+  const LabelObject& multi = label.objects[12];
+  EXPECT_EQ(multi.items[0].source, 2);
+  EXPECT_EQ(multi.items[1].source, 6);
+  EXPECT_EQ(multi.items[2].source, 7);
+}
+
+TEST(ObjectOrder, InsertThenRemoveGivesTheSameLabel) {
+  for (int at = 0; at <= 12; ++at) {
+    Label label;
+    twelve_objects(label);
+    const Label before = label;
+    LabelObject inserted{};
+    inserted.link = kNoLink;
+    label.count = insert_object_keeping_links(label.objects, label.count, kMaxObjects, at, inserted);
+    label.count = remove_object_keeping_links(label.objects, label.count, at);
+    ASSERT_EQ(label.count, 12);
+    EXPECT_EQ(std::memcmp(label.objects, before.objects, sizeof label.objects), 0) << "at " << at;
+  }
+}
+
+TEST(ObjectOrder, InsertingIntoAFullArrayOrOutsideItChangesNothing) {
+  Label label;
+  twelve_objects(label);
+  LabelObject inserted{};
+  EXPECT_EQ(insert_object_keeping_links(label.objects, label.count, 12, 0, inserted), 12) << "full";
+  EXPECT_EQ(insert_object_keeping_links(label.objects, label.count, kMaxObjects, 13, inserted), 12);
+  EXPECT_EQ(insert_object_keeping_links(label.objects, label.count, kMaxObjects, -1, inserted), 12);
+  EXPECT_EQ(names(label), "abcdefghijkl");
 }
 
 }  // namespace
