@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -15,6 +16,7 @@
 #include "apps/gridentry/holding_grid_model.h"
 #include "apps/gridentry/jobprint_handoff.h"
 #include "apps/gridentry/sort_window.h"
+#include "dialogs/common/window_memory.h"
 #include "entry/entry_record_line.h"
 #include "entry/entry_string_ids.h"
 #include "text/big5.h"
@@ -101,6 +103,8 @@ HoldingGridWindow::HoldingGridWindow(const EntryEnvironment& environment, const 
   layout->addLayout(bar);
   layout->addLayout(status);
   resize(900, 560);
+  restore_window(this, objectName());
+  restore_columns(view_->horizontalHeader(), objectName() + QStringLiteral("/columns"));
 
   connect(buttons_[kFirst], &QPushButton::clicked, this, [this] { select_rows(0, 0); });
   connect(buttons_[kPrevious], &QPushButton::clicked, this,
@@ -171,6 +175,12 @@ std::pair<int, int> HoldingGridWindow::selected_range() const {
     last = std::max(last, index.row());
   }
   return {first, std::min(last, grid_.record_count() - 1)};
+}
+
+void HoldingGridWindow::hideEvent(QHideEvent* event) {
+  remember_window(this, objectName());
+  remember_columns(view_->horizontalHeader(), objectName() + QStringLiteral("/columns"));
+  QDialog::hideEvent(event);
 }
 
 void HoldingGridWindow::select_rows(int first, int last) {

@@ -80,6 +80,10 @@ class HoldingGridWindow : public QDialog {
   // current row.
   void refresh();
 
+ protected:
+  // The window's size and column widths are remembered for the next run.
+  void hideEvent(QHideEvent* event) override;
+
  private:
   QPushButton* add_button(Button b, int text, const char* name);
   std::pair<int, int> selected_range() const;

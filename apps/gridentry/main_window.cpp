@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 
 #include "apps/gridentry/entry_form.h"
 #include "base/file_io.h"
+#include "dialogs/common/window_memory.h"
 #include "entry/entry_string_ids.h"
 #include "entry/text_files.h"
 #include "files/picture_preview.h"
@@ -64,6 +66,7 @@ MainWindow::MainWindow(EntryEnvironment& environment, QWidget* parent)
   path_status_->setObjectName("StatusBar1");
   statusBar()->addWidget(path_status_, 1);
   resize(720, 460);
+  restore_window(this, objectName());
 
   connect(load_, &QPushButton::clicked, this, &MainWindow::choose_label);
   connect(print_, &QPushButton::clicked, this, &MainWindow::open_entry_form);
@@ -122,6 +125,11 @@ void MainWindow::open_entry_form() {
   hide();
   environment_.show_modal(form);
   show();
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+  remember_window(this, objectName());
+  QMainWindow::hideEvent(event);
 }
 
 }  // namespace lbl::entry

@@ -38,6 +38,10 @@ class MainWindow : public QMainWindow {
   QPushButton* print_button() const { return print_; }
   QPushButton* close_button() const { return close_; }
 
+ protected:
+  // The window's size is remembered for the next run.
+  void hideEvent(QHideEvent* event) override;
+
  private:
   EntryEnvironment& environment_;
   std::optional<EntryLabel> label_;

@@ -1,6 +1,7 @@
 #include "dialogs/common/window_memory.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QSettings>
 #include <QSplitter>
 #include <QWidget>
@@ -34,6 +35,15 @@ void remember_window(const QWidget* window, const QString& key) {
   settings.setValue(QStringLiteral("geometry"), window->saveGeometry());
   for (const QSplitter* splitter : window->findChildren<QSplitter*>())
     if (!splitter->objectName().isEmpty()) settings.setValue(splitter->objectName(), splitter->saveState());
+}
+
+void restore_columns(QHeaderView* header, const QString& key) {
+  const QByteArray state = program_settings().value(key).toByteArray();
+  if (!state.isEmpty()) header->restoreState(state);
+}
+
+void remember_columns(const QHeaderView* header, const QString& key) {
+  program_settings().setValue(key, header->saveState());
 }
 
 QVariant remembered_value(const QString& key, const QVariant& first_use) {

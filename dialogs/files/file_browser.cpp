@@ -10,14 +10,21 @@
 #include <QStyle>
 
 #include "dialogs/common/hint_toggle.h"
+#include "dialogs/common/window_memory.h"
 #include "i18n/string_table.h"
 
 namespace lbl {
 
 namespace {
 
+constexpr char kLastDirectoryKey[] = "Files/last_directory";
+
+// Where the last dialog stood, also in an earlier run of the program.
 QString& remembered_directory() {
-  static QString directory = QDir::currentPath();
+  static QString directory = [] {
+    const QString last = remembered_value(QLatin1String(kLastDirectoryKey)).toString();
+    return !last.isEmpty() && QDir(last).exists() ? last : QDir::currentPath();
+  }();
   return directory;
 }
 
@@ -84,7 +91,10 @@ bool FileBrowser::set_directory(const QString& directory) {
   QDir dir(directory);
   if (directory.isEmpty() || !dir.exists() || !dir.isReadable()) return false;
   directory_ = QDir::cleanPath(dir.absolutePath());
-  remembered_directory() = directory_;
+  if (remembered_directory() != directory_) {
+    remembered_directory() = directory_;
+    remember_value(QLatin1String(kLastDirectoryKey), directory_);
+  }
   path_label_->setText(QDir::toNativeSeparators(directory_));
   fill_directories();
   fill_files();

@@ -8,7 +8,7 @@
 // process's working directory, so relative names that the programs open
 // later (vardel.doc, LocalPrn.ini, …) still resolve in the program directory.
 // The last directory shown is remembered for the next dialog that starts
-// "where the user was".
+// "where the user was", also in the program's next run.
 
 #include <QString>
 #include <QWidget>

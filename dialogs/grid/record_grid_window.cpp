@@ -319,6 +319,10 @@ void RecordGridWindow::refresh_all() {
   show_status();
 }
 
+QString RecordGridWindow::columns_key() const {
+  return objectName() + QStringLiteral("/columns%1").arg(record_model_->columnCount());
+}
+
 void RecordGridWindow::set_column_widths() {
   width_columns_ = record_model_->columnCount();
   for (int c = 0; c < width_columns_; ++c) {
@@ -326,6 +330,8 @@ void RecordGridWindow::set_column_widths() {
     const int header_width = record_view_->fontMetrics().horizontalAdvance(title) + 12;
     record_view_->setColumnWidth(c, std::max(record_model_->column_width(c), header_width));
   }
+  // The widths the user left last time, for a list of as many columns.
+  restore_columns(record_view_->horizontalHeader(), columns_key());
 }
 
 void RecordGridWindow::run_with_progress(const std::function<void(const std::function<void(int, int)>&)>& work) {
@@ -499,6 +505,7 @@ void RecordGridWindow::closeEvent(QCloseEvent* event) {
       save_back_ = false;
   }
   remember_window(this, objectName());
+  remember_columns(record_view_->horizontalHeader(), columns_key());
   emit closed();
   // Not QDialog's handling: it would call reject(), which here only closes
   // the panel.

@@ -104,6 +104,7 @@ class RecordGridWindow : public QDialog {
   void show_current_row();
   void refresh_all();
   void set_column_widths();
+  QString columns_key() const;
   void toggle_current_mark();
   // The row count, then done (or what was done last).
   void show_status(const QString& done = {});

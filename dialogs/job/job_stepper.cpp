@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
+#include <QWidget>
 
 #include "driverprint/job_driver_print.h"
 #include "i18n/message_format.h"
@@ -18,7 +19,8 @@ constexpr qint64 kSliceMs = 15;
 }  // namespace
 
 JobStepper::JobStepper(JobRequest request, JobEnvironment environment, QWidget* window, JobObserver* observer)
-    : request_(std::move(request)),
+    : QObject(window),
+      request_(std::move(request)),
       env_(std::move(environment)),
       window_(window),
       observer_(observer),

@@ -49,8 +49,8 @@ enum class JobOutcome {
 class JobStepper : public QObject {
   Q_OBJECT
  public:
-  // window: the parent of the FILE dialog and of the warnings; observer
-  // receives what the send loop reports.
+  // window: the parent of the stepper, of the FILE dialog and of the
+  // warnings; observer receives what the send loop reports.
   JobStepper(JobRequest request, JobEnvironment environment, QWidget* window, JobObserver* observer);
   ~JobStepper() override;
 

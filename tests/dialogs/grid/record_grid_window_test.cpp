@@ -391,6 +391,18 @@ class RecordGridWindowTest : public QObject {
     QCOMPARE(f.window->status_line()->text(), QStringLiteral("共 2 筆資料   1 筆資料, 1 張標籤 → memory"));
   }
 
+  void the_next_window_starts_with_the_widths_and_size_left_last_time() {
+    {
+      Fixture f;
+      f.window->resize(1111, 666);
+      f.window->record_view()->setColumnWidth(RecordListModel::kFirstCell, 177);
+      f.window->close();
+    }
+    Fixture g;
+    QCOMPARE(g.window->record_view()->columnWidth(RecordListModel::kFirstCell), 177);
+    QCOMPARE(g.window->size(), QSize(1111, 666));
+  }
+
   void the_label_is_drawn_with_the_edit_area_values() {
     Fixture f;
     QTRY_VERIFY(!f.window->preview()->pixmap().isNull());
