@@ -11,6 +11,7 @@
 
 #include "canvas/design_canvas.h"
 #include "canvas/screen_scale.h"
+#include "document/object_templates.h"
 #include "tests/designer/designer_test_support.h"
 
 using namespace lbl;
@@ -152,6 +153,23 @@ class DesignCanvasTest : public QObject {
     const QImage image = paint(canvas, QSize(300, 200));
     QCOMPARE(image.pixel(100, 100), qRgb(192, 192, 192));
     QCOMPARE(image.pixel(100, 19) == qRgb(255, 255, 0) || black(image.pixel(100, 19)), true);
+  }
+
+  void an_object_without_a_bitmap_shows_error() {
+    design::test::TestSuite suite;
+    LabelDocument document(suite.environment());
+    QCOMPARE(document.open(suite / "sample.lei"), 100);
+    LabelObject blank = make_object(ObjectTemplate::Picture, 300, 300);  // no picture file
+    const int index = document.append_object(blank);
+    QVERIFY(index >= 0);
+    QVERIFY(!document.bitmap(index));
+    document.clear_selection();
+    DesignCanvas canvas(&document);
+    const QImage image = paint(canvas, window_for(canvas));
+    int ink = 0;
+    for (int y = 0; y < 14; ++y)
+      for (int x = 0; x < 30; ++x) ink += qGray(image.pixel(kLabelOrigin + 300 + x, kLabelOrigin + 300 + y)) < 128;
+    QVERIFY(ink > 10);
   }
 
   void a_selected_box_is_light_blue_and_reverse_page_is_black() {

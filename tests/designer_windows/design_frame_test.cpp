@@ -248,6 +248,26 @@ class DesignFrameTest : public QObject {
     QVERIFY(!frame.document().dirty());
   }
 
+  void a_failed_save_at_exit_keeps_the_program_open() {
+    design::test::TestSuite suite;
+    DesignFrame frame(suite.environment(), fake_kit(), 400);
+    Answers answers;
+    frame.set_message_box(answers.box());
+    frame.show();
+    QVERIFY(frame.open_label(suite / "sample.lei"));
+    QVERIFY(frame.document().move_objects({0}, 4, 0));
+    const std::filesystem::path gone = suite / "gone";
+    std::filesystem::create_directory(gone);
+    QVERIFY(frame.document().save_as(gone / "sample.lei").label);
+    QVERIFY(frame.document().move_objects({0}, 4, 0));
+    std::filesystem::remove_all(gone);
+    answers.script = {QMessageBox::Yes, QMessageBox::Ok};
+    QVERIFY(!frame.close());
+    QCOMPARE(answers.texts.size(), 2);  // the question, then the write failure
+    QVERIFY(frame.isVisible());
+    QVERIFY(frame.document().dirty());
+  }
+
   void the_zoom_list_sets_the_zoom() {
     design::test::TestSuite suite;
     DesignFrame frame(suite.environment(), fake_kit(), 0);
