@@ -39,6 +39,8 @@ QTableView* make_view(QAbstractItemModel* model, const char* name, QWidget* pare
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+  // Column widths from the first rows only: a table may hold 100,000.
+  view->horizontalHeader()->setResizeContentsPrecision(100);
   return view;
 }
 
@@ -175,6 +177,7 @@ void TExecForm::open_data() {
     if (read) records = std::move(*read);
   }
   records_->set_rows(std::move(records));
+  record_view_->resizeColumnsToContents();
   total_data_->setText(front_end_.text(131) + QString::number(records_->rowCount()));
   update_state();
 }
@@ -186,6 +189,7 @@ void TExecForm::transfer(int record) {
   print_->append({make_print_row(label_.settings, label_.summary.objects.size(),
                                  records_->rows()[static_cast<std::size_t>(record)])});
   print_view_->selectRow(print_->rowCount() - 1);
+  if (print_->rowCount() == 1) fit_print_columns();
   update_state();
 }
 
@@ -199,7 +203,13 @@ void TExecForm::transfer_all() {
   print_->append(std::move(rows));
   record_view_->selectRow(0);
   if (had_rows && first_new < print_->rowCount()) print_view_->selectRow(first_new);
+  if (!had_rows) fit_print_columns();
   update_state();
+}
+
+void TExecForm::fit_print_columns() {
+  print_view_->resizeColumnsToContents();
+  print_view_->setColumnWidth(0, 16);
 }
 
 std::vector<std::size_t> TExecForm::selected_rows() const {

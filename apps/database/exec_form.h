@@ -49,6 +49,7 @@ class TExecForm : public QDialog {
 
  private:
   void update_state();
+  void fit_print_columns();
   std::vector<std::size_t> selected_rows() const;
   void write_quantity(std::size_t column, int value);
   const FrontEnd& front_end_;
