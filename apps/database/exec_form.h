@@ -5,6 +5,7 @@
 // jobprint.
 
 #include <QDialog>
+#include <functional>
 
 #include "apps/database/front_end.h"
 #include "apps/database/rows_model.h"
@@ -37,6 +38,8 @@ class TExecForm : public QDialog {
   void clear_grid();
   // Sorts the print rows by field column (from 0) and order.
   void sort_by(std::size_t column, bool descending);
+  // The sort window, then the sort it asks for.
+  void open_sort();
   void set_print_mode(PrintMode mode);
   void set_current_row(int row);
 
@@ -46,6 +49,9 @@ class TExecForm : public QDialog {
   QTableView* print_view() const { return print_view_; }
   QPushButton* print_button() const { return print_button_; }
   QSpinBox* quantity_box() const { return quantity_; }
+
+  // How the sort window is shown; tests replace it.
+  std::function<int(QDialog& window)> show_modal = [](QDialog& window) { return window.exec(); };
 
  private:
   void update_state();

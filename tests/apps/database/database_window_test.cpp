@@ -21,6 +21,7 @@
 #include "apps/database/exec_form.h"
 #include "apps/database/front_end_strings.h"
 #include "apps/database/main_form.h"
+#include "apps/database/sort_form.h"
 #include "apps/database/unattended_print.h"
 #include "text/big5.h"
 
@@ -259,6 +260,21 @@ class DatabaseWindowTest : public QObject {
     form.set_print_mode(PrintMode::kMarked);
     QVERIFY(form.print());
     QCOMPARE(read_bytes(dir() / "aa.rec"), sample_line("Box of plums", "PLM-010203", "1"));
+
+    // The sort window: ascending by the code column (the second field).
+    form.show_modal = [](QDialog& dialog) {
+      auto* sort = qobject_cast<TSortForm*>(&dialog);
+      if (!sort) return int(QDialog::Rejected);
+      sort->field_box()->setCurrentIndex(1);
+      sort->start_button()->click();
+      return sort->result();
+    };
+    form.open_sort();
+    QCOMPARE(form.print_rows()->rows()[0][1], std::string("APL-000123"));
+    QCOMPARE(form.print_rows()->rows()[4][1], std::string("PLM-010203"));
+    form.show_modal = [](QDialog&) { return int(QDialog::Rejected); };
+    form.open_sort();  // cancelled: the order stays
+    QCOMPARE(form.print_rows()->rows()[0][1], std::string("APL-000123"));
 
     form.clear_marks();
     QVERIFY(!form.print());  // nothing marked: nothing written or started
