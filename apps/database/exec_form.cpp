@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "apps/database/front_end_strings.h"
+#include "apps/database/search_form.h"
 #include "apps/database/sort_form.h"
 #include "database/record_search.h"
 #include "text/big5.h"
@@ -122,6 +123,8 @@ TExecForm::TExecForm(const FrontEnd& front_end, const FrontEndLabel& label, QWid
   mark->setObjectName("MarkNote");
   auto* unmark = new QPushButton(front_end.text(123), print_box);
   unmark->setObjectName("MarkDel");
+  auto* search = new QPushButton(front_end.text(125), print_box);
+  search->setObjectName("Search");
   auto* arrange = new QPushButton(front_end.text(126), print_box);
   arrange->setObjectName("Arrange");
   auto* delete_button = new QPushButton(front_end.text(141), print_box);
@@ -145,7 +148,7 @@ TExecForm::TExecForm(const FrontEnd& front_end, const FrontEndLabel& label, QWid
   print_layout->addWidget(mode_box);
   print_layout->addLayout(quantity_layout);
   print_layout->addLayout(row_buttons);
-  row_controls_ = {print_view_, delete_button, print_button_, mark, unmark, arrange, mode_box, quantity_};
+  row_controls_ = {print_view_, delete_button, print_button_, mark, unmark, search, arrange, mode_box, quantity_};
   if (same_number_) row_controls_ << same_number_;
 
   auto* layout = new QHBoxLayout(this);
@@ -162,6 +165,7 @@ TExecForm::TExecForm(const FrontEnd& front_end, const FrontEndLabel& label, QWid
   connect(unmark, &QPushButton::clicked, this, &TExecForm::clear_marks);
   connect(delete_button, &QPushButton::clicked, this, &TExecForm::delete_selected);
   connect(arrange, &QPushButton::clicked, this, &TExecForm::open_sort);
+  connect(search, &QPushButton::clicked, this, &TExecForm::open_search);
   connect(clear_button_, &QPushButton::clicked, this, &TExecForm::clear_grid);
   connect(print_view_, &QTableView::doubleClicked, this,
           [this](const QModelIndex& index) { print_->toggle_mark(static_cast<std::size_t>(index.row())); });
@@ -275,12 +279,27 @@ void TExecForm::sort_by(std::size_t column, bool descending) {
   print_->reorder(std::move(rows));
 }
 
-void TExecForm::open_sort() {
+QStringList TExecForm::field_headers() const {
   QStringList headers;
   const std::size_t n = label_.summary.objects.size();
   for (int column = 1; column <= static_cast<int>(n); ++column)
     headers << print_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-  TSortForm form(front_end_, headers, this);
+  return headers;
+}
+
+void TExecForm::open_search() {
+  TSearchForm form(front_end_, field_headers(), this);
+  if (show_modal(form) != QDialog::Accepted) return;
+  mark_found(form.rows(), form.compare_length());
+}
+
+void TExecForm::mark_found(const std::vector<SearchRow>& rows, std::size_t length) {
+  for (std::size_t row = 0; row < print_->rows().size(); ++row)
+    if (record_accepted(print_->rows()[row], rows, length)) print_->set_mark(row, true);
+}
+
+void TExecForm::open_sort() {
+  TSortForm form(front_end_, field_headers(), this);
   if (show_modal(form) == QDialog::Accepted && form.column() >= 0)
     sort_by(static_cast<std::size_t>(form.column()), form.descending());
 }

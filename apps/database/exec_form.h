@@ -9,6 +9,7 @@
 
 #include "apps/database/front_end.h"
 #include "apps/database/rows_model.h"
+#include "database/record_search.h"
 
 class QButtonGroup;
 class QLabel;
@@ -38,6 +39,10 @@ class TExecForm : public QDialog {
   void clear_grid();
   // Sorts the print rows by field column (from 0) and order.
   void sort_by(std::size_t column, bool descending);
+  // The search window; "開始查找" marks every print row that satisfies all
+  // rows in use (all rows when none is in use), other marks stay.
+  void open_search();
+  void mark_found(const std::vector<SearchRow>& rows, std::size_t length);
   // The sort window, then the sort it asks for.
   void open_sort();
   void set_print_mode(PrintMode mode);
@@ -50,12 +55,13 @@ class TExecForm : public QDialog {
   QPushButton* print_button() const { return print_button_; }
   QSpinBox* quantity_box() const { return quantity_; }
 
-  // How the sort window is shown; tests replace it.
+  // How the search and sort windows are shown; tests replace it.
   std::function<int(QDialog& window)> show_modal = [](QDialog& window) { return window.exec(); };
 
  private:
   void update_state();
   void fit_print_columns();
+  QStringList field_headers() const;
   std::vector<std::size_t> selected_rows() const;
   void write_quantity(std::size_t column, int value);
   const FrontEnd& front_end_;

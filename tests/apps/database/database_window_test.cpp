@@ -21,6 +21,7 @@
 #include "apps/database/exec_form.h"
 #include "apps/database/front_end_strings.h"
 #include "apps/database/main_form.h"
+#include "apps/database/search_form.h"
 #include "apps/database/sort_form.h"
 #include "apps/database/unattended_print.h"
 #include "text/big5.h"
@@ -275,6 +276,31 @@ class DatabaseWindowTest : public QObject {
     form.show_modal = [](QDialog&) { return int(QDialog::Rejected); };
     form.open_sort();  // cancelled: the order stays
     QCOMPARE(form.print_rows()->rows()[0][1], std::string("APL-000123"));
+
+    // The print-grid search: rows whose name begins with "Cr" (two bytes of
+    // the value box) are marked, other marks stay.
+    form.show_modal = [](QDialog& dialog) {
+      auto* search = qobject_cast<TSearchForm*>(&dialog);
+      if (!search) return int(QDialog::Rejected);
+      search->select_row(0);
+      search->set_value("Cr");
+      search->set_mode(SearchMode::kBeginsWith);
+      search->start_button()->click();
+      return search->result();
+    };
+    form.clear_marks();
+    form.print_rows()->set_mark(0, true);
+    form.open_search();
+    QCOMPARE(form.print_rows()->marks(), (std::vector<bool>{true, false, true, true, false}));
+    // Every row "不使用": every print row is marked.
+    form.show_modal = [](QDialog& dialog) {
+      auto* search = qobject_cast<TSearchForm*>(&dialog);
+      if (search) search->start_button()->click();
+      return search ? search->result() : int(QDialog::Rejected);
+    };
+    form.clear_marks();
+    form.open_search();
+    QCOMPARE(form.print_rows()->marks(), std::vector<bool>(5, true));
 
     form.clear_marks();
     QVERIFY(!form.print());  // nothing marked: nothing written or started
