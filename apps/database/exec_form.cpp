@@ -65,7 +65,6 @@ TExecForm::TExecForm(const FrontEnd& front_end, const FrontEndLabel& label, QWid
   record_view_ = make_view(records_, "DBGrid1", data_box);
   auto* search_data = new QPushButton(front_end.text(129), data_box);
   search_data->setObjectName("BitBtn3");
-  search_data->setEnabled(false);  // the database search window is not built yet
   auto* transfer_all_button = new QPushButton(front_end.text(130), data_box);
   transfer_all_button->setObjectName("BitBtn2");
   auto* refresh_button = new QPushButton(front_end.text(127), data_box);
@@ -158,6 +157,7 @@ TExecForm::TExecForm(const FrontEnd& front_end, const FrontEndLabel& label, QWid
 
   connect(record_view_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { transfer(index.row()); });
   connect(transfer_all_button, &QPushButton::clicked, this, &TExecForm::transfer_all);
+  connect(search_data, &QPushButton::clicked, this, &TExecForm::open_data_search);
   connect(refresh_button, &QPushButton::clicked, this, &TExecForm::refresh);
   connect(close_button, &QPushButton::clicked, this, &QDialog::accept);
   connect(print_button_, &QPushButton::clicked, this, &TExecForm::print);
@@ -184,6 +184,7 @@ void TExecForm::open_data() {
     auto read = read_rows(connection->database(), label_.settings.table, fields_);
     if (read) records = std::move(*read);
   }
+  all_records_ = records;
   records_->set_rows(std::move(records));
   record_view_->resizeColumnsToContents();
   total_data_->setText(front_end_.text(131) + QString::number(records_->rowCount()));
@@ -287,8 +288,29 @@ QStringList TExecForm::field_headers() const {
   return headers;
 }
 
+void TExecForm::open_data_search() {
+  QStringList headers;
+  for (const std::string& field : fields_) headers << big5_to_qstring(field);
+  TSearchForm form(front_end_, headers, true, this);
+  form.on_start = [this, &form] {
+    const std::vector<SearchRow> rows = form.rows();
+    if (!any_in_use(rows)) return;
+    filter_records(rows, form.compare_length());
+    if (form.transfer_directly()) transfer_all();
+  };
+  show_modal(form);
+}
+
+void TExecForm::filter_records(const std::vector<SearchRow>& rows, std::size_t length) {
+  std::vector<PrintRow> accepted;
+  for (const PrintRow& record : all_records_)
+    if (record_accepted(record, rows, length)) accepted.push_back(record);
+  records_->set_rows(std::move(accepted));
+  total_data_->setText(front_end_.text(131) + QString::number(records_->rowCount()));
+}
+
 void TExecForm::open_search() {
-  TSearchForm form(front_end_, field_headers(), this);
+  TSearchForm form(front_end_, field_headers(), false, this);
   if (show_modal(form) != QDialog::Accepted) return;
   mark_found(form.rows(), form.compare_length());
 }

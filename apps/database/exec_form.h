@@ -39,7 +39,13 @@ class TExecForm : public QDialog {
   void clear_grid();
   // Sorts the print rows by field column (from 0) and order.
   void sort_by(std::size_t column, bool descending);
-  // The search window; "開始查找" marks every print row that satisfies all
+  // The database search: "開始查找" (with a row in use) shows only the
+  // records that satisfy every row in use, and with "直接轉入" moves them
+  // all into the print grid; the window stays open until cancelled.
+  // "資料刷新" shows every record again.
+  void open_data_search();
+  void filter_records(const std::vector<SearchRow>& rows, std::size_t length);
+  // The print-grid search; "開始查找" marks every print row that satisfies all
   // rows in use (all rows when none is in use), other marks stay.
   void open_search();
   void mark_found(const std::vector<SearchRow>& rows, std::size_t length);
@@ -66,7 +72,8 @@ class TExecForm : public QDialog {
   void write_quantity(std::size_t column, int value);
   const FrontEnd& front_end_;
   const FrontEndLabel& label_;
-  std::vector<std::string> fields_;  // the bound database fields
+  std::vector<std::string> fields_;    // the bound database fields
+  std::vector<PrintRow> all_records_;  // the table as read, before a search
   RowsModel* records_;
   RowsModel* print_;
   QTableView* record_view_;

@@ -1,6 +1,7 @@
 #include "apps/database/search_form.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,7 +20,8 @@ namespace {
 constexpr int kModeText = 177;  // 177 to 181: the modes in SearchMode order
 }
 
-TSearchForm::TSearchForm(const FrontEnd& front_end, const QStringList& field_headers, QWidget* parent)
+TSearchForm::TSearchForm(const FrontEnd& front_end, const QStringList& field_headers, bool with_transfer,
+                         QWidget* parent)
     : QDialog(parent), front_end_(front_end) {
   setObjectName("TSearchForm");
   setWindowTitle(front_end.text(174));
@@ -62,6 +64,11 @@ TSearchForm::TSearchForm(const FrontEnd& front_end, const QStringList& field_hea
   value_row->addWidget(value_title);
   value_row->addWidget(value_, 1);
   auto* buttons = new QHBoxLayout;
+  if (with_transfer) {
+    transfer_ = new QCheckBox(front_end.text(187), this);
+    transfer_->setObjectName("CheckBox1");
+    buttons->addWidget(transfer_);
+  }
   buttons->addStretch();
   buttons->addWidget(start_);
   buttons->addWidget(cancel_);
@@ -75,10 +82,17 @@ TSearchForm::TSearchForm(const FrontEnd& front_end, const QStringList& field_hea
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) { select_row(row); });
   connect(value_, &QLineEdit::textEdited, this, &TSearchForm::set_value);
   connect(modes_, &QButtonGroup::idClicked, this, [this](int id) { set_mode(static_cast<SearchMode>(id)); });
-  connect(start_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(start_, &QPushButton::clicked, this, [this] {
+    if (on_start)
+      on_start();
+    else
+      accept();
+  });
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
   if (!rows_.empty()) grid_->setCurrentCell(0, 1);
 }
+
+bool TSearchForm::transfer_directly() const { return transfer_ && transfer_->isChecked(); }
 
 std::size_t TSearchForm::compare_length() const { return qstring_to_big5(value_->text()).size(); }
 

@@ -6,11 +6,13 @@
 // the search starts is how many bytes every row compares.
 
 #include <QDialog>
+#include <functional>
 
 #include "apps/database/front_end.h"
 #include "database/record_search.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -20,7 +22,13 @@ namespace lbl::database {
 class TSearchForm : public QDialog {
   Q_OBJECT
  public:
-  TSearchForm(const FrontEnd& front_end, const QStringList& field_headers, QWidget* parent = nullptr);
+  // with_transfer: the database side's form, with "直接轉入"; its start
+  // button calls on_start and the window stays open until cancelled.
+  TSearchForm(const FrontEnd& front_end, const QStringList& field_headers, bool with_transfer = false,
+              QWidget* parent = nullptr);
+
+  std::function<void()> on_start;
+  bool transfer_directly() const;
 
   std::vector<SearchRow> rows() const { return rows_; }
   // L: the bytes of the value box (Big5) when the search starts.
@@ -32,6 +40,7 @@ class TSearchForm : public QDialog {
   QTableWidget* grid() const { return grid_; }
   QLineEdit* value_box() const { return value_; }
   QPushButton* start_button() const { return start_; }
+  QCheckBox* transfer_box() const { return transfer_; }
 
  private:
   void show_row(int row);
@@ -43,6 +52,7 @@ class TSearchForm : public QDialog {
   QButtonGroup* modes_;
   QPushButton* start_;
   QPushButton* cancel_;
+  QCheckBox* transfer_ = nullptr;
 };
 
 }  // namespace lbl::database

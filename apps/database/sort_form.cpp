@@ -44,6 +44,7 @@ TSortForm::TSortForm(const FrontEnd& front_end, const QStringList& field_headers
   layout->addLayout(field_row);
   layout->addWidget(order);
   layout->addLayout(buttons);
+  setMinimumWidth(360);
 
   connect(start_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);

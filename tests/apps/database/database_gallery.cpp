@@ -1,6 +1,6 @@
 // Shows one of aliasprint's windows over the suite's sample (label, job
 // file, SQLite database) and saves a picture of it:
-//   database_gallery main|settings|records OFFSET PNG [link]
+//   database_gallery main|settings|records|search|sort OFFSET PNG [link]
 // OFFSET is the front ends' language offset (0, 200, 400); "link" shows
 // linkprint's form. Run in a suite directory. Not a test: a developer's
 // tool for checking layouts and texts.
@@ -13,6 +13,8 @@
 #include "apps/database/data_form.h"
 #include "apps/database/exec_form.h"
 #include "apps/database/main_form.h"
+#include "apps/database/search_form.h"
+#include "apps/database/sort_form.h"
 
 using namespace lbl;
 using namespace lbl::database;
@@ -20,7 +22,7 @@ using namespace lbl::database;
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 4) {
-    std::fprintf(stderr, "usage: database_gallery main|settings|records OFFSET PNG [link]\n");
+    std::fprintf(stderr, "usage: database_gallery main|settings|records|search|sort OFFSET PNG [link]\n");
     return 2;
   }
   const QString which = argv[1];
@@ -40,6 +42,12 @@ int main(int argc, char** argv) {
     auto main = std::make_unique<TMainForm>(front_end);
     main->load_label("sample.lei");
     window = std::move(main);
+  } else if (which == "search" || which == "sort") {
+    QStringList headers = {QString::fromUtf8("品名<=name"), QString::fromUtf8("條碼<=code")};
+    if (which == "search")
+      window = std::make_unique<TSearchForm>(front_end, headers, true);
+    else
+      window = std::make_unique<TSortForm>(front_end, headers);
   } else if (which == "settings") {
     window = std::make_unique<TDataForm>(front_end, *label);
   } else {

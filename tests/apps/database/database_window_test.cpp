@@ -2,6 +2,7 @@
 // suite's sample (label, job files, SQLite database and alias): unattended
 // printing, the main window, the database settings and the record window.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -303,7 +304,29 @@ class DatabaseWindowTest : public QObject {
     QCOMPARE(form.print_rows()->marks(), std::vector<bool>(5, true));
 
     form.clear_marks();
-    QVERIFY(!form.print());  // nothing marked: nothing written or started
+    QVERIFY(!form.print());
+
+    // The database search: nothing happens while every row is "不使用";
+    // "大於" on the quantity with "1" keeps the records above 1 and moves
+    // them directly; the window stays open until cancelled.
+    form.clear_grid();
+    form.show_modal = [](QDialog& dialog) {
+      auto* search = qobject_cast<TSearchForm*>(&dialog);
+      if (!search) return int(QDialog::Rejected);
+      search->start_button()->click();
+      search->select_row(2);
+      search->set_value("1");
+      search->set_mode(SearchMode::kGreater);
+      search->transfer_box()->setChecked(true);
+      search->start_button()->click();
+      return search->isVisible() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    form.open_data_search();
+    QCOMPARE(form.records()->rowCount(), 2);
+    QCOMPARE(form.print_rows()->rowCount(), 2);
+    QCOMPARE(form.print_rows()->rows()[1][1], std::string("PER-004567"));
+    form.refresh();
+    QCOMPARE(form.records()->rowCount(), 4);  // nothing marked: nothing written or started
     QCOMPARE(launches_.size(), std::size_t{2});
     form.clear_grid();
     QCOMPARE(form.print_rows()->rowCount(), 0);
