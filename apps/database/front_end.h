@@ -1,0 +1,68 @@
+#pragma once
+// What aliasprint and linkprint share: which data layer the build uses, the
+// program directory, the string table with the front ends' language offset,
+// and the ways they warn and start jobprint, which tests replace.
+
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <functional>
+
+#include "database/database_connection.h"
+#include "database/job_settings.h"
+#include "database/print_rows.h"
+#include "dialogs/common/message_boxes.h"
+#include "i18n/string_table.h"
+#include "model/label_model.h"
+
+class QWidget;
+
+namespace lbl::database {
+
+// Starts a program without waiting for it; false when it could not start.
+using ProgramLauncher =
+    std::function<bool(const QString& program, const QStringList& arguments, const QString& working_directory)>;
+bool start_detached(const QString& program, const QStringList& arguments, const QString& working_directory);
+
+struct FrontEnd {
+  JobKind kind = JobKind::kAlias;  // aliasprint or linkprint
+  std::filesystem::path program_directory = ".";
+  StringTable strings;  // database.tsv with the offset set
+  WarningSink warn = warn_with_beep;
+  ProgramLauncher launch = start_detached;
+
+  QString text(int number) const { return strings.text(number); }
+  void warning(QWidget* parent, int message, const QString& argument = {}) const;
+  std::filesystem::path alias_file() const { return program_directory / kAliasFileName; }
+};
+
+// The label in use with its print columns and job settings.
+struct FrontEndLabel {
+  std::string path;
+  std::unique_ptr<Label> label = std::make_unique<Label>();
+  LabelSummary summary;
+  std::filesystem::path job_path;
+  JobSettings settings;
+};
+
+// Reads the label (configuration and model list from the program directory)
+// and its job file. Fails with message 108 (cannot be read) or 110 (no
+// variable fields), naming the label.
+Result<FrontEndLabel> load_front_end_label(const FrontEnd& front_end, const std::string& path);
+
+// Opens the job's data source: the alias with user name and password, or
+// the connection string.
+Result<Connection> open_job_source(const FrontEnd& front_end, const JobSettings& settings);
+
+// Every record of the job's table as a print row.
+Result<std::vector<PrintRow>> read_print_rows(const QSqlDatabase& database, const JobSettings& settings,
+                                              std::size_t field_count);
+
+// Writes the taken rows to "aa.rec" in the program directory and starts
+// jobprint there with the label and "aa.rec", without waiting. Rows with a
+// value that would shift their fields are refused with a warning, and
+// nothing is written or started. False when nothing was started.
+bool hand_off(const FrontEnd& front_end, const FrontEndLabel& label, const std::vector<PrintRow>& rows,
+              const std::vector<std::size_t>& taken, QWidget* parent);
+
+}  // namespace lbl::database

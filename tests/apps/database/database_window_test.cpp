@@ -1,0 +1,353 @@
+// aliasprint and linkprint driven as a user would, over a copy of the
+// suite's sample (label, job files, SQLite database and alias): unattended
+// printing, the main window, the database settings and the record window.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+
+#include "apps/database/data_form.h"
+#include "apps/database/exec_form.h"
+#include "apps/database/front_end_strings.h"
+#include "apps/database/main_form.h"
+#include "apps/database/search_form.h"
+#include "apps/database/sort_form.h"
+#include "apps/database/unattended_print.h"
+#include "text/big5.h"
+
+using namespace lbl;
+using namespace lbl::database;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void write_bytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string big5(const char* utf8) { return utf8_to_big5(utf8); }
+
+// The sample table's records as "aa.rec" lines: name, code, quantity from
+// the table, the same-number quantity "1".
+std::string sample_line(const char* name, const char* code, const char* quantity) {
+  return big5(name) + ";" + code + ";" + quantity + ";1;\r\n";
+}
+
+const std::string kAllSampleLines =
+    sample_line("Carton of apples", "APL-000123", "2") + sample_line("Crate of pears", "PER-004567", "3") +
+    sample_line("Box of plums", "PLM-010203", "1") + sample_line("台灣香蕉", "BAN-000777", "1");
+
+struct Launch {
+  QString program;
+  QStringList arguments;
+  QString directory;
+};
+
+struct Warning {
+  QString title;
+  QString text;
+};
+
+}  // namespace
+
+class DatabaseWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir directory_;
+  FrontEnd front_end_;
+  std::vector<Launch> launches_;
+  std::vector<Warning> warnings_;
+
+  fs::path dir() const { return directory_.path().toStdString(); }
+  std::string label_path() const { return (dir() / "sample.lei").string(); }
+
+  void add_record(const QString& name, const QString& code, int quantity) {
+    {
+      QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "edit");
+      database.setDatabaseName(QString::fromStdString((dir() / "sample.db").string()));
+      QVERIFY(database.open());
+      QSqlQuery query(database);
+      query.prepare("insert into products values (?, ?, ?)");
+      query.addBindValue(name);
+      query.addBindValue(code);
+      query.addBindValue(quantity);
+      QVERIFY(query.exec());
+      database.close();
+    }
+    QSqlDatabase::removeDatabase("edit");
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(directory_.isValid());
+    for (const char* name : {"vardel.doc", "BP-PRINT.LST", "sample.lei", "sample.vek", "sample.db", "dbalias.ini"})
+      fs::copy_file(fs::path(SUITE_DIR) / name, dir() / name, fs::copy_options::overwrite_existing);
+    front_end_ = FrontEnd{};
+    front_end_.kind = JobKind::kAlias;
+    front_end_.program_directory = dir();
+    front_end_.strings = StringTable::load("database");
+    launches_.clear();
+    warnings_.clear();
+    front_end_.launch = [this](const QString& program, const QStringList& arguments, const QString& directory) {
+      launches_.push_back({program, arguments, directory});
+      return true;
+    };
+    front_end_.warn = [this](QWidget*, const QString& title, const QString& text) {
+      warnings_.push_back({title, text});
+    };
+  }
+
+  void cleanup() {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(dir(), error)) fs::remove_all(entry.path(), error);
+  }
+
+  void unattendedPrintsEveryRecord() {
+    QCOMPARE(print_unattended(front_end_, label_path()), 0);
+    QVERIFY(warnings_.empty());
+    QCOMPARE(read_bytes(dir() / "aa.rec"), kAllSampleLines);
+    QCOMPARE(launches_.size(), std::size_t{1});
+    QCOMPARE(launches_[0].program, QString::fromStdString((dir() / "jobprint").string()));
+    QCOMPARE(launches_[0].arguments, (QStringList{QString::fromStdString(label_path()), "aa.rec"}));
+    QCOMPARE(launches_[0].directory, QString::fromStdString(dir().string()));
+  }
+
+  void unattendedWithoutBindingShowsMessage115() {
+    fs::remove(dir() / "sample.vek");
+    QCOMPARE(print_unattended(front_end_, label_path()), 1);
+    QCOMPARE(warnings_.size(), std::size_t{1});
+    QCOMPARE(warnings_[0].title, QString("警告訊息"));
+    QVERIFY(warnings_[0].text.contains("sample.vek"));
+    QVERIFY(launches_.empty());
+    QVERIFY(!fs::exists(dir() / "aa.rec"));
+  }
+
+  void unattendedWithoutRecordsShowsMessage117() {
+    write_bytes(dir() / "dbalias.ini", "[sample]\ndriver=QSQLITE\ndatabase=missing.db\n");
+    QCOMPARE(print_unattended(front_end_, label_path()), 1);
+    QCOMPARE(warnings_.size(), std::size_t{1});
+    QVERIFY(warnings_[0].text.contains("[sample:products]"));
+    QVERIFY(launches_.empty());
+    QVERIFY(!fs::exists(dir() / "missing.db"));
+  }
+
+  void unattendedWithBadLabelShowsMessage108() {
+    QCOMPARE(print_unattended(front_end_, (dir() / "none.lei").string()), 1);
+    QCOMPARE(warnings_.size(), std::size_t{1});
+    QVERIFY(warnings_[0].text.startsWith(QString("格式檔 < ")));
+  }
+
+  void valueWithDelimiterIsRefused() {
+    add_record("Nuts;bolts", "NB-1", 1);
+    QCOMPARE(print_unattended(front_end_, label_path()), 1);
+    QCOMPARE(warnings_.size(), std::size_t{1});
+    QVERIFY(warnings_[0].text.contains("5 / 品名"));
+    QVERIFY(launches_.empty());
+    QVERIFY(!fs::exists(dir() / "aa.rec"));
+  }
+
+  void mainWindowLoadsLabelAndOpensSettings() {
+    TMainForm window(front_end_);
+    QVERIFY(!window.settings_button()->isEnabled());
+    QVERIFY(!window.print_button()->isEnabled());
+    QVERIFY(window.load_label(QString::fromStdString(label_path())));
+    QCOMPARE(window.field_list()->count(), 2);
+    QCOMPARE(window.field_list()->item(0)->text(), QString("<01>品名"));
+    QCOMPARE(window.field_list()->item(1)->text(), QString("<02>條碼"));
+    QVERIFY(window.status_line()->text().endsWith("sample.lei"));
+    QVERIFY(window.settings_button()->isEnabled());
+    QVERIFY(window.print_button()->isEnabled());
+
+    // Unbinding every column in the settings disables printing and is kept.
+    window.show_modal = [](QDialog& dialog) {
+      auto* form = qobject_cast<TDataForm*>(&dialog);
+      QVERIFY(form);
+      QVERIFY(form->unbind_all_button()->isEnabled());
+      form->unbind_all_button()->click();
+      QVERIFY(!form->unbind_all_button()->isEnabled());
+    };
+    window.open_settings();
+    QVERIFY(!window.print_button()->isEnabled());
+    QCOMPARE(read_bytes(dir() / "sample.vek"),
+             "2\r\nsample\r\nproducts\r\n\r\n\r\n" + big5("品名") + ";" + big5("品名") + ";Sample item;0;\r\n" +
+                 big5("條碼") + ";" + big5("條碼") + ";ABC-12345;0;\r\nPrnQty;PrnQty;1;0;\r\nSkipQty;SkipQty;1;0;\r\n");
+  }
+
+  void mainWindowKeepsLabelWhenLoadFails() {
+    TMainForm window(front_end_);
+    QVERIFY(window.load_label(QString::fromStdString(label_path())));
+    QVERIFY(!window.load_label(QString::fromStdString((dir() / "none.lei").string())));
+    QCOMPARE(warnings_.size(), std::size_t{1});
+    QVERIFY(window.label());
+    QCOMPARE(window.field_list()->count(), 2);
+  }
+
+  void settingsListAliasesTablesAndFieldsAndBind() {
+    Result<FrontEndLabel> label = load_front_end_label(front_end_, label_path());
+    QVERIFY(label.ok());
+    unbind_all(label->settings);
+    TDataForm form(front_end_, *label);
+    QCOMPARE(form.alias_box()->count(), 1);
+    QCOMPARE(form.alias_box()->currentText(), QString("sample"));
+    QCOMPARE(form.table_box()->currentText(), QString("products"));
+    QCOMPARE(form.database_fields()->count(), 3);
+    QCOMPARE(form.database_fields()->item(1)->text(), QString("code"));
+    QCOMPARE(form.print_columns()->count(), 4);
+    QVERIFY(!form.bind_button()->isEnabled());
+
+    form.database_fields()->setCurrentRow(1);
+    form.print_columns()->setCurrentRow(1);
+    QVERIFY(form.bind_button()->isEnabled());
+    form.bind_button()->click();
+    QCOMPARE(form.print_columns()->item(1)->text(), QString("code"));
+    QVERIFY(form.unbind_button()->isEnabled());
+    form.store_and_write();
+    QCOMPARE(read_bytes(dir() / "sample.vek"), "2\r\nsample\r\nproducts\r\n\r\n\r\n" + big5("品名") + ";" +
+                                                   big5("品名") + ";Sample item;0;\r\ncode;" + big5("條碼") +
+                                                   ";ABC-12345;1;\r\nPrnQty;PrnQty;1;0;\r\nSkipQty;SkipQty;1;0;\r\n");
+
+    form.unbind_button()->click();
+    QVERIFY(!label->settings.any_bound());
+    QCOMPARE(form.print_columns()->item(1)->text(), QString("條碼"));
+  }
+
+  void recordWindowMovesSortsMarksAndPrints() {
+    Result<FrontEndLabel> label = load_front_end_label(front_end_, label_path());
+    QVERIFY(label.ok());
+    TExecForm form(front_end_, *label);
+    form.open_data();
+    QCOMPARE(form.records()->rowCount(), 4);
+    QVERIFY(!form.print_button()->isEnabled());
+    form.transfer(1);
+    QCOMPARE(form.print_rows()->rowCount(), 1);
+    form.transfer_all();
+    QCOMPARE(form.print_rows()->rowCount(), 5);
+    QVERIFY(form.print_button()->isEnabled());
+
+    // "Print all" takes the rows from the current one to the last.
+    form.set_current_row(3);
+    QVERIFY(form.print());
+    QCOMPARE(read_bytes(dir() / "aa.rec"),
+             sample_line("Box of plums", "PLM-010203", "1") + sample_line("台灣香蕉", "BAN-000777", "1"));
+    QCOMPARE(launches_.size(), std::size_t{1});
+
+    // Changing the quantity writes it into the selected rows.
+    form.set_current_row(0);
+    form.quantity_box()->setValue(7);
+    QCOMPARE(form.print_rows()->rows()[0][2], std::string("7"));
+
+    // Marked rows only; marks stay in place when sorting.
+    form.print_rows()->set_mark(4, true);
+    form.sort_by(0, true);
+    QCOMPARE(form.print_rows()->rows()[0][0], big5("台灣香蕉"));
+    QVERIFY(form.print_rows()->marks()[4]);
+    form.set_print_mode(PrintMode::kMarked);
+    QVERIFY(form.print());
+    QCOMPARE(read_bytes(dir() / "aa.rec"), sample_line("Box of plums", "PLM-010203", "1"));
+
+    // The sort window: ascending by the code column (the second field).
+    form.show_modal = [](QDialog& dialog) {
+      auto* sort = qobject_cast<TSortForm*>(&dialog);
+      if (!sort) return int(QDialog::Rejected);
+      sort->field_box()->setCurrentIndex(1);
+      sort->start_button()->click();
+      return sort->result();
+    };
+    form.open_sort();
+    QCOMPARE(form.print_rows()->rows()[0][1], std::string("APL-000123"));
+    QCOMPARE(form.print_rows()->rows()[4][1], std::string("PLM-010203"));
+    form.show_modal = [](QDialog&) { return int(QDialog::Rejected); };
+    form.open_sort();  // cancelled: the order stays
+    QCOMPARE(form.print_rows()->rows()[0][1], std::string("APL-000123"));
+
+    // The print-grid search: rows whose name begins with "Cr" (two bytes of
+    // the value box) are marked, other marks stay.
+    form.show_modal = [](QDialog& dialog) {
+      auto* search = qobject_cast<TSearchForm*>(&dialog);
+      if (!search) return int(QDialog::Rejected);
+      search->select_row(0);
+      search->set_value("Cr");
+      search->set_mode(SearchMode::kBeginsWith);
+      search->start_button()->click();
+      return search->result();
+    };
+    form.clear_marks();
+    form.print_rows()->set_mark(0, true);
+    form.open_search();
+    QCOMPARE(form.print_rows()->marks(), (std::vector<bool>{true, false, true, true, false}));
+    // Every row "不使用": every print row is marked.
+    form.show_modal = [](QDialog& dialog) {
+      auto* search = qobject_cast<TSearchForm*>(&dialog);
+      if (search) search->start_button()->click();
+      return search ? search->result() : int(QDialog::Rejected);
+    };
+    form.clear_marks();
+    form.open_search();
+    QCOMPARE(form.print_rows()->marks(), std::vector<bool>(5, true));
+
+    form.clear_marks();
+    QVERIFY(!form.print());
+
+    // The database search: nothing happens while every row is "不使用";
+    // "大於" on the quantity with "1" keeps the records above 1 and moves
+    // them directly; the window stays open until cancelled.
+    form.clear_grid();
+    form.show_modal = [](QDialog& dialog) {
+      auto* search = qobject_cast<TSearchForm*>(&dialog);
+      if (!search) return int(QDialog::Rejected);
+      search->start_button()->click();
+      search->select_row(2);
+      search->set_value("1");
+      search->set_mode(SearchMode::kGreater);
+      search->transfer_box()->setChecked(true);
+      search->start_button()->click();
+      return search->isVisible() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    form.open_data_search();
+    QCOMPARE(form.records()->rowCount(), 2);
+    QCOMPARE(form.print_rows()->rowCount(), 2);
+    QCOMPARE(form.print_rows()->rows()[1][1], std::string("PER-004567"));
+    form.refresh();
+    QCOMPARE(form.records()->rowCount(), 4);  // nothing marked: nothing written or started
+    QCOMPARE(launches_.size(), std::size_t{2});
+    form.clear_grid();
+    QCOMPARE(form.print_rows()->rowCount(), 0);
+    QVERIFY(!form.print_button()->isEnabled());
+  }
+
+  void linkprintReadsThroughOdbc() {
+    QProcess odbcinst;
+    odbcinst.start("odbcinst", {"-q", "-d"});
+    if (!odbcinst.waitForFinished(10'000) || !odbcinst.readAllStandardOutput().contains("[SQLite3]"))
+      QSKIP("the SQLite ODBC driver \"SQLite3\" is not registered with unixODBC");
+    front_end_.kind = JobKind::kConnectionString;
+    std::string job = read_bytes(fs::path(SUITE_DIR) / "sample.ado");
+    const std::string relative = "Database=sample.db";
+    job.replace(job.find(relative), relative.size(), "Database=" + (dir() / "sample.db").string());
+    write_bytes(dir() / "sample.ado", job);
+    QCOMPARE(print_unattended(front_end_, label_path()), 0);
+    QVERIFY(warnings_.empty());
+    QCOMPARE(read_bytes(dir() / "aa.rec"), kAllSampleLines);
+  }
+};
+
+QTEST_MAIN(DatabaseWindowTest)
+#include "database_window_test.moc"
