@@ -1,17 +1,12 @@
 #include "apps/database/front_end.h"
 
 #include <QFile>
-#include <QProcess>
 
 #include "apps/database/front_end_strings.h"
 #include "model/label_file.h"
 #include "text/big5.h"
 
 namespace lbl::database {
-
-bool start_detached(const QString& program, const QStringList& arguments, const QString& working_directory) {
-  return QProcess::startDetached(program, arguments, working_directory);
-}
 
 void FrontEnd::warning(QWidget* parent, int message, const QString& argument) const {
   warn(parent, strings.text(kTextWarningCaption), strings.format(message, argument));

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "apps/common/program_launcher.h"
 #include "database/database_connection.h"
 #include "database/job_settings.h"
 #include "database/print_rows.h"
@@ -18,11 +19,6 @@
 class QWidget;
 
 namespace lbl::database {
-
-// Starts a program without waiting for it; false when it could not start.
-using ProgramLauncher =
-    std::function<bool(const QString& program, const QStringList& arguments, const QString& working_directory)>;
-bool start_detached(const QString& program, const QStringList& arguments, const QString& working_directory);
 
 struct FrontEnd {
   JobKind kind = JobKind::kAlias;  // aliasprint or linkprint

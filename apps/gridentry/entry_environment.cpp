@@ -2,17 +2,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include "dialogs/files/file_open_dialog.h"
 #include "dialogs/files/save_as_dialog.h"
 #include "entry/entry_string_ids.h"
 
 namespace lbl::entry {
-
-bool start_detached(const QString& program, const QStringList& arguments, const QString& working_directory) {
-  return QProcess::startDetached(program, arguments, working_directory);
-}
 
 std::optional<QString> choose_file_with_dialogs(const EntryEnvironment& environment, QWidget* parent,
                                                 FileQuestion question) {

@@ -10,15 +10,11 @@
 #include <functional>
 #include <optional>
 
+#include "apps/common/program_launcher.h"
 #include "dialogs/common/message_boxes.h"
 #include "i18n/string_table.h"
 
 namespace lbl::entry {
-
-// Starts a program without waiting for it; false when it could not start.
-using ProgramLauncher =
-    std::function<bool(const QString& program, const QStringList& arguments, const QString& working_directory)>;
-bool start_detached(const QString& program, const QStringList& arguments, const QString& working_directory);
 
 // Which file a window asks for.
 enum class FileQuestion { kOpenLabel, kLoadRecords, kSaveRecords };
