@@ -13,17 +13,16 @@
 #include "app/designer_strings.h"
 #include "canvas/screen_scale.h"
 #include "config/keyed_record_file.h"
+#include "config/ports_ini.h"
 #include "document/label_files.h"
 #include "i18n/message_format.h"
+#include "languages/language_registry.h"
 #include "text/big5.h"
 #include "text/text_util.h"
 
 namespace lbl::design {
 
 namespace {
-
-// The port names of the title line, by the header's port field.
-const char* const kPortNames[] = {"COM1", "COM2", "LPT1", "LPT2", "FILE", "LOCAL LAN"};
 
 QMessageBox::StandardButton show_message_box(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                              const QString& text, QMessageBox::StandardButtons buttons) {
@@ -42,6 +41,7 @@ QString path_text(const std::filesystem::path& path) { return QFile::decodeName(
 DesignFrame::DesignFrame(DesignEnvironment environment, LblkitEntryPoints kit, int language, QWidget* parent)
     : QMainWindow(parent),
       environment_(std::move(environment)),
+      config_(KeyedRecordFile::open(environment_.config_path())),
       kit_(kit),
       strings_(StringTable::load(QStringLiteral("lbldesign"))),
       document_(environment_),
@@ -150,17 +150,14 @@ QString DesignFrame::title_line() const {
   const QString product = strings_.text(text::kProductTitle);
   if (!document_.loaded()) return product;
   const LabelHeader& h = document_.header();
-  const int type = h.printer_type;
-  const int kind =
-      type >= 0 ? parse_int(trim_right(key_value(environment_.config_path(), kGlobalFirst, kGlobalLast, "Kind", type)))
-                : 0;
   const QString directory = big5_to_qstring(field_text(h.directory));
   const QString name = big5_to_qstring(field_text(h.name));
   const QString model = big5_to_qstring(field_text(h.model));
-  if (kind == 2)
+  if (printer_type_language(*config_, h.printer_type).prints_through_driver)
     return format_message(u"%s    [%s/%s][%.1fmm X %.1fmm][For %s On Driver]",
                           {product, directory, name, double(h.width), double(h.height), model});
-  const QString port = h.port >= 0 && h.port <= 5 ? QString::fromLatin1(kPortNames[h.port]) : QString();
+  const std::string_view port_text = port_name(h.port);
+  const QString port = QString::fromLatin1(port_text.data(), static_cast<qsizetype>(port_text.size()));
   return format_message(u"%s    [%s/%s] [%.1fmm X %.1fmm] [For %s On %s]",
                         {product, directory, name, double(h.width), double(h.height), model, port});
 }

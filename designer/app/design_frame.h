@@ -10,9 +10,11 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <functional>
+#include <memory>
 
 #include "app/lblkit_binding.h"
 #include "canvas/design_canvas.h"
+#include "config/keyed_record_file.h"
 #include "document/label_document.h"
 #include "i18n/string_table.h"
 
@@ -82,6 +84,9 @@ class DesignFrame : public QMainWindow {
                                   QMessageBox::StandardButtons buttons);
 
   DesignEnvironment environment_;
+  // The main configuration, read once: the title line asks it for the
+  // printer type's language.
+  std::shared_ptr<const KeyedRecordFile> config_;
   LblkitEntryPoints kit_;
   StringTable strings_;
   LabelDocument document_;
