@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "apps/database/data_link_form.h"
 #include "apps/database/front_end_strings.h"
 #include "text/big5.h"
 
@@ -19,6 +20,9 @@ namespace lbl::database {
 TDataForm::TDataForm(const FrontEnd& front_end, FrontEndLabel& label, QWidget* parent)
     : QDialog(parent), front_end_(front_end), label_(label) {
   setObjectName("TDataForm");
+  // From the first opening of the settings on, aliasprint's own handler
+  // shows the errors that no operation handles.
+  if (front_end.kind == JobKind::kAlias) front_end.errors->install();
   setWindowTitle(front_end.text(114) + QFile::decodeName(label.job_path.filename().c_str()));
   auto* source = new QFormLayout;
   if (front_end.kind == JobKind::kAlias) {
@@ -33,8 +37,10 @@ TDataForm::TDataForm(const FrontEnd& front_end, FrontEndLabel& label, QWidget* p
     source->addRow(front_end.text(kTextUser), user_);
     source->addRow(front_end.text(kTextPassword), password_);
   } else {
+    // The string is edited in the data-link dialog; here it is only shown.
     connection_ = new QLineEdit(big5_to_qstring(label.settings.connection_string), this);
     connection_->setObjectName("ConnectionEdit");
+    connection_->setReadOnly(true);
     connection_->setMinimumWidth(360);
     auto* set_connect = new QPushButton(QStringLiteral("&Set Ado Connect"), this);
     set_connect->setObjectName("SetAdoConnect");
@@ -42,7 +48,7 @@ TDataForm::TDataForm(const FrontEnd& front_end, FrontEndLabel& label, QWidget* p
     table_connect_->setObjectName("TableConnect");
     table_connect_->setEnabled(false);
     source->addRow(set_connect, connection_);
-    connect(set_connect, &QPushButton::clicked, this, &TDataForm::connect_source);
+    connect(set_connect, &QPushButton::clicked, this, &TDataForm::edit_connection);
     connect(table_connect_, &QPushButton::clicked, this, &TDataForm::open_table);
   }
   table_ = new QComboBox(this);
@@ -131,6 +137,10 @@ void TDataForm::list_tables() {
       : open_connection_string(qstring_to_big5(connection_->text()));
   if (!opened) {
     connection_source_ = Connection();
+    if (table_connect_) table_connect_->setEnabled(false);
+    // aliasprint passes over the error (the lists stay empty); linkprint
+    // shows it and the dialog stays open.
+    if (front_end_.kind == JobKind::kConnectionString) front_end_.report_error(this, opened.failure());
     return;
   }
   connection_source_ = std::move(*opened);
@@ -138,6 +148,13 @@ void TDataForm::list_tables() {
   const int stored = table_->findText(big5_to_qstring(label_.settings.table));
   if (stored >= 0) table_->setCurrentIndex(stored);
   if (table_connect_) table_connect_->setEnabled(table_->count() > 0);
+}
+
+void TDataForm::edit_connection() {
+  TDataLinkForm link(front_end_, qstring_to_big5(connection_->text()), this);
+  if (!show_link(link)) return;
+  connection_->setText(big5_to_qstring(link.connection_string()));
+  connect_source();
 }
 
 void TDataForm::connect_source() {

@@ -5,7 +5,9 @@
 // settings in place; store_and_write keeps them in the job file.
 
 #include <QDialog>
+#include <functional>
 
+#include "apps/database/data_link_form.h"
 #include "apps/database/front_end.h"
 
 class QComboBox;
@@ -22,6 +24,9 @@ class TDataForm : public QDialog {
 
   // Opens the chosen table and lists its fields (errors leave the list empty).
   void open_table();
+  // linkprint: the data-link dialog with the stored connection string; an
+  // edited string is kept and connected.
+  void edit_connection();
   // linkprint: connects with the connection string and lists its tables.
   void connect_source();
   void bind();
@@ -39,6 +44,12 @@ class TDataForm : public QDialog {
   QPushButton* bind_button() const { return bind_; }
   QPushButton* unbind_button() const { return unbind_; }
   QPushButton* unbind_all_button() const { return unbind_all_; }
+  QPushButton* table_connect_button() const { return table_connect_; }
+
+  // Shows the data-link dialog: true when it was confirmed. Tests replace it.
+  std::function<bool(TDataLinkForm& link)> show_link = [](TDataLinkForm& link) {
+    return link.exec() == QDialog::Accepted;
+  };
 
  private:
   void list_columns();

@@ -178,20 +178,31 @@ TExecForm::TExecForm(const FrontEnd& front_end, const FrontEndLabel& label, QWid
   update_state();
 }
 
-void TExecForm::open_data() {
+Failure TExecForm::open_data() {
   std::vector<PrintRow> records;
+  Failure failure;
   if (Result<Connection> connection = open_job_source(front_end_, label_.settings)) {
     auto read = read_rows(connection->database(), label_.settings.table, fields_);
-    if (read) records = std::move(*read);
+    if (read)
+      records = std::move(*read);
+    else
+      failure = read.failure();
+  } else {
+    failure = connection.failure();
   }
   all_records_ = records;
   records_->set_rows(std::move(records));
   record_view_->resizeColumnsToContents();
   total_data_->setText(front_end_.text(131) + QString::number(records_->rowCount()));
   update_state();
+  return failure;
 }
 
-void TExecForm::refresh() { open_data(); }
+void TExecForm::refresh() {
+  // Unlike the first opening, a refresh that fails says why.
+  const Failure failure = open_data();
+  if (!failure.detail().empty()) front_end_.report_error(this, failure);
+}
 
 void TExecForm::transfer(int record) {
   if (record < 0 || record >= records_->rowCount()) return;

@@ -24,11 +24,13 @@ class TExecForm : public QDialog {
  public:
   TExecForm(const FrontEnd& front_end, const FrontEndLabel& label, QWidget* parent = nullptr);
 
-  // Opens the job's table; errors leave the window without records.
-  void open_data();
+  // Opens the job's table; errors leave the window without records and are
+  // returned (an empty failure when the table was read).
+  Failure open_data();
   // Appends a record (data row) to the print grid and selects it.
   void transfer(int record);
   void transfer_all();
+  // Reads the table again; an error is reported as the program's error.
   void refresh();
   // Writes the rows of the print mode to "aa.rec" and starts jobprint.
   // False when nothing was handed off.

@@ -12,6 +12,10 @@ void FrontEnd::warning(QWidget* parent, int message, const QString& argument) co
   warn(parent, strings.text(kTextWarningCaption), strings.format(message, argument));
 }
 
+void FrontEnd::report_error(QWidget* parent, const Failure& failure) const {
+  errors->report(parent, big5_to_qstring(failure.detail()));
+}
+
 Result<FrontEndLabel> load_front_end_label(const FrontEnd& front_end, const std::string& path) {
   FrontEndLabel loaded;
   loaded.path = path;

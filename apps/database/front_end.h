@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "apps/common/program_launcher.h"
+#include "apps/database/program_errors.h"
 #include "database/database_connection.h"
 #include "database/job_settings.h"
 #include "database/print_rows.h"
@@ -26,9 +27,14 @@ struct FrontEnd {
   StringTable strings;  // database.tsv with the offset set
   WarningSink warn = warn_with_beep;
   ProgramLauncher launch = start_detached;
+  // Errors no operation handles; shared, since aliasprint's settings install
+  // the program's handler for the rest of the run.
+  SharedProgramErrors errors = std::make_shared<ProgramErrors>();
 
   QString text(int number) const { return strings.text(number); }
   void warning(QWidget* parent, int message, const QString& argument = {}) const;
+  // A database error that the operation does not handle itself: its reason.
+  void report_error(QWidget* parent, const Failure& failure) const;
   std::filesystem::path alias_file() const { return program_directory / kAliasFileName; }
 };
 

@@ -4,14 +4,12 @@
 //   aliasprint            the main window
 //   aliasprint LABEL      prints every record of the label's job at once
 
-#include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 
 #include "apps/common/suite_directory.h"
 #include "apps/database/front_end.h"
-#include "apps/database/main_form.h"
-#include "apps/database/unattended_print.h"
+#include "apps/database/program_errors.h"
+#include "apps/database/run_form.h"
 #include "dialogs/common/program_environment.h"
 
 #ifndef FRONT_END_CONNECTION_STRING
@@ -21,7 +19,8 @@
 int main(int argc, char** argv) {
   const char* program = FRONT_END_CONNECTION_STRING ? "linkprint" : "aliasprint";
   if (!lbl::require_display(program)) return lbl::kNoDisplayExitStatus;
-  QApplication app(argc, argv);
+  lbl::database::FrontEnd front_end;
+  lbl::database::FrontEndApplication app(argc, argv, front_end.errors);
   // The whole argument text is the label's name, found from where the
   // program was started.
   QStringList words;
@@ -29,15 +28,11 @@ int main(int argc, char** argv) {
   const QString named = words.join(u' ');
   const QString label = named.isEmpty() ? QString() : QFileInfo(named).absoluteFilePath();
 
-  lbl::database::FrontEnd front_end;
   front_end.kind =
       FRONT_END_CONNECTION_STRING ? lbl::database::JobKind::kConnectionString : lbl::database::JobKind::kAlias;
-  front_end.program_directory = lbl::enter_program_directory();
+  lbl::enter_program_directory();
   front_end.strings = lbl::StringTable::load(QStringLiteral("database"));
-  const int offset = lbl::language_offset(front_end.program_directory / "vardel.doc", 200);
-  front_end.strings.set_offset(offset);
-  lbl::use_qt_translations(offset, 200);
-
-  if (!label.isEmpty()) return lbl::database::print_unattended(front_end, QFile::encodeName(label).toStdString());
-  return lbl::database::run_main_window(front_end);
+  lbl::database::TRunForm start_up(front_end, label);
+  start_up.activate();
+  return app.exec();
 }
