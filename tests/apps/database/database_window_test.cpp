@@ -4,10 +4,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -19,12 +21,15 @@
 #include <fstream>
 
 #include "apps/database/data_form.h"
+#include "apps/database/data_link_form.h"
 #include "apps/database/exec_form.h"
 #include "apps/database/front_end_strings.h"
 #include "apps/database/main_form.h"
+#include "apps/database/run_form.h"
 #include "apps/database/search_form.h"
 #include "apps/database/sort_form.h"
 #include "apps/database/unattended_print.h"
+#include "config/keyed_record_file.h"
 #include "text/big5.h"
 
 using namespace lbl;
@@ -65,6 +70,12 @@ struct Warning {
   QString text;
 };
 
+bool sqlite_odbc_registered() {
+  QProcess odbcinst;
+  odbcinst.start("odbcinst", {"-q", "-d"});
+  return odbcinst.waitForFinished(10'000) && odbcinst.readAllStandardOutput().contains("[SQLite3]");
+}
+
 }  // namespace
 
 class DatabaseWindowTest : public QObject {
@@ -75,6 +86,7 @@ class DatabaseWindowTest : public QObject {
   FrontEnd front_end_;
   std::vector<Launch> launches_;
   std::vector<Warning> warnings_;
+  std::vector<Warning> errors_;  // what the program's error box showed
 
   fs::path dir() const { return directory_.path().toStdString(); }
   std::string label_path() const { return (dir() / "sample.lei").string(); }
@@ -113,6 +125,42 @@ class DatabaseWindowTest : public QObject {
     front_end_.warn = [this](QWidget*, const QString& title, const QString& text) {
       warnings_.push_back({title, text});
     };
+    errors_.clear();
+    front_end_.errors->show = [this](QWidget*, const QString& title, const QString& text) {
+      errors_.push_back({title, text});
+    };
+  }
+
+  // The sample's job file for linkprint, with the database's full path.
+  void write_ado_job() {
+    std::string job = read_bytes(fs::path(SUITE_DIR) / "sample.ado");
+    const std::string relative = "Database=sample.db";
+    job.replace(job.find(relative), relative.size(), "Database=" + (dir() / "sample.db").string());
+    write_bytes(dir() / "sample.ado", job);
+  }
+
+  // WORDS of the configuration in dir(): "0", "1" or another digit.
+  void set_words(char words) {
+    const fs::path config = dir() / "vardel.doc";
+    const KeyLocation at = key_lookup(config, 0, 30, "WORDS");
+    QVERIFY(at.found());
+    std::string bytes = read_bytes(config);
+    auto* record = reinterpret_cast<std::uint8_t*>(bytes.data()) + static_cast<std::size_t>(at.offset) * kRecordSize;
+    scramble_record(record, at.offset);
+    record[at.column] = static_cast<std::uint8_t>(words);
+    scramble_record(record, at.offset);
+    write_bytes(config, bytes);
+    clear_keyed_file_cache();
+  }
+
+  // Runs the start-up window from its activation to its end, in dir().
+  int run_start_up(TRunForm& form) {
+    QDir::setCurrent(QString::fromStdString(dir().string()));
+    int ended_with = -1;
+    form.on_end = [&ended_with](int result) { ended_with = result; };
+    form.activate();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(form.ended(), 20'000); }();
+    return ended_with;
   }
 
   void cleanup() {
@@ -333,16 +381,205 @@ class DatabaseWindowTest : public QObject {
     QVERIFY(!form.print_button()->isEnabled());
   }
 
-  void linkprintReadsThroughOdbc() {
-    QProcess odbcinst;
-    odbcinst.start("odbcinst", {"-q", "-d"});
-    if (!odbcinst.waitForFinished(10'000) || !odbcinst.readAllStandardOutput().contains("[SQLite3]"))
-      QSKIP("the SQLite ODBC driver \"SQLite3\" is not registered with unixODBC");
+  void startUpPrintsEveryRecordOfANamedLabel() {
+    TRunForm form(front_end_, QString::fromStdString(label_path()));
+    QCOMPARE(form.windowTitle(), QString("Application Loading..."));
+    QCOMPARE(form.progress()->maximum(), 4);
+    bool main_window_shown = false;
+    form.show_main_window = [&](FrontEnd&) {
+      main_window_shown = true;
+      return 0;
+    };
+    QCOMPARE(run_start_up(form), 0);
+    QCOMPARE(form.result(), 0);
+    QCOMPARE(form.stage(), int(TRunForm::kPrintAll));
+    QCOMPARE(form.progress()->value(), int(TRunForm::kPrintAll));
+    QVERIFY(!form.isVisible());
+    QVERIFY(!main_window_shown);
+    QVERIFY(form.label());
+    QVERIFY(warnings_.empty());
+    QCOMPARE(read_bytes(dir() / "aa.rec"), kAllSampleLines);
+    QCOMPARE(launches_.size(), std::size_t{1});
+  }
+
+  void startUpWithoutNameShowsTheMainWindow() {
+    for (const QString& name : {QString(), QString(".lei")}) {
+      TRunForm form(front_end_, name);
+      int shown = 0;
+      form.show_main_window = [&](FrontEnd&) { return ++shown, 0; };
+      QCOMPARE(run_start_up(form), 0);
+      QCOMPARE(shown, 1);
+      QCOMPARE(form.stage(), int(TRunForm::kMainWindow));
+      QVERIFY(launches_.empty());
+    }
+  }
+
+  void startUpReadsTheLanguage() {
+    const struct {
+      char words;
+      int offset;
+      const char* caption;
+    } cases[] = {{'1', 200, "Warning"}, {'2', 400, "警告信息"}, {'0', 0, "警告訊息"}};
+    for (const auto& c : cases) {
+      set_words(c.words);
+      TRunForm form(front_end_, QString());
+      form.show_main_window = [](FrontEnd&) { return 0; };
+      run_start_up(form);
+      QCOMPARE(front_end_.strings.offset(), c.offset);
+      QCOMPARE(front_end_.text(kTextWarningCaption), QString(c.caption));
+      QCOMPARE(front_end_.program_directory, dir());
+    }
+  }
+
+  void startUpEndsWithTheLabelsMessage() {
+    fs::remove(dir() / "sample.vek");
+    {
+      TRunForm form(front_end_, QString::fromStdString(label_path()));
+      QCOMPARE(run_start_up(form), 1);
+      QCOMPARE(form.stage(), int(TRunForm::kReadLabel));
+    }
+    QCOMPARE(warnings_.size(), std::size_t{1});
+    QVERIFY(warnings_[0].text.startsWith(QString("資料檔 < ")));
+    {
+      TRunForm form(front_end_, QString::fromStdString((dir() / "none.lei").string()));
+      QCOMPARE(run_start_up(form), 1);
+    }
+    QCOMPARE(warnings_.size(), std::size_t{2});
+    QVERIFY(warnings_[1].text.startsWith(QString("格式檔 < ")));
+    QVERIFY(launches_.empty());
+    QVERIFY(!fs::exists(dir() / "aa.rec"));
+  }
+
+  void settingsInstallTheProgramsErrorHandler() {
+    // Before: the default box shows every error, an empty one too.
+    QVERIFY(!front_end_.errors->installed());
+    front_end_.errors->report(nullptr, QString());
+    QCOMPARE(errors_.size(), std::size_t{1});
+    Result<FrontEndLabel> label = load_front_end_label(front_end_, label_path());
+    QVERIFY(label.ok());
+    { TDataForm form(front_end_, *label); }
+    QVERIFY(front_end_.errors->installed());
+    front_end_.errors->report(nullptr, QString());
+    QCOMPARE(errors_.size(), std::size_t{1});
+    front_end_.errors->report(nullptr, "disk full");
+    QCOMPARE(errors_.size(), std::size_t{2});
+    QCOMPARE(errors_[1].text, QString("disk full"));
+  }
+
+  void settingsOfAnAliasThatCannotBeOpenedStayQuiet() {
+    write_bytes(dir() / "dbalias.ini", "[sample]\ndriver=QSQLITE\ndatabase=missing.db\n");
+    Result<FrontEndLabel> label = load_front_end_label(front_end_, label_path());
+    QVERIFY(label.ok());
+    TDataForm form(front_end_, *label);
+    QCOMPARE(form.table_box()->count(), 0);
+    QCOMPARE(form.database_fields()->count(), 0);
+    QVERIFY(errors_.empty());
+    QVERIFY(warnings_.empty());
+  }
+
+  void refreshThatFailsShowsTheReason() {
+    Result<FrontEndLabel> label = load_front_end_label(front_end_, label_path());
+    QVERIFY(label.ok());
+    TExecForm form(front_end_, *label);
+    QVERIFY(form.open_data().detail().empty());
+    QCOMPARE(form.records()->rowCount(), 4);
+    fs::remove(dir() / "sample.db");
+    form.refresh();
+    QCOMPARE(form.records()->rowCount(), 0);
+    QCOMPARE(errors_.size(), std::size_t{1});
+    QVERIFY(errors_[0].text.contains("sample.db"));
+    QVERIFY(!fs::exists(dir() / "sample.db"));
+  }
+
+  void dataLinkDialogBuildsTheConnectionString() {
     front_end_.kind = JobKind::kConnectionString;
-    std::string job = read_bytes(fs::path(SUITE_DIR) / "sample.ado");
-    const std::string relative = "Database=sample.db";
-    job.replace(job.find(relative), relative.size(), "Database=" + (dir() / "sample.db").string());
-    write_bytes(dir() / "sample.ado", job);
+    TDataLinkForm link(front_end_, "DRIVER={SQLite3};Database=/data/a.db;Timeout=500");
+    QCOMPARE(link.driver_box()->currentText(), QString("SQLite3"));
+    QCOMPARE(link.database_edit()->text(), QString("/data/a.db"));
+    QVERIFY(link.ok_button()->isDefault());
+    QCOMPARE(link.connection_string(), std::string("DRIVER={SQLite3};DATABASE=/data/a.db;Timeout=500"));
+    link.user_edit()->setText("ann");
+    link.password_edit()->setText("p;w}d");
+    QCOMPARE(link.connection_string(),
+             std::string("DRIVER={SQLite3};DATABASE=/data/a.db;UID=ann;PWD={p;w}}d};Timeout=500"));
+    // The password is not shown in clear.
+    QVERIFY(!link.result_edit()->text().contains("p;w"));
+    QVERIFY(link.result_edit()->text().contains("UID=ann"));
+  }
+
+  void dataLinkTestSaysWhetherItConnects() {
+    if (!sqlite_odbc_registered()) QSKIP("the SQLite ODBC driver \"SQLite3\" is not registered with unixODBC");
+    front_end_.kind = JobKind::kConnectionString;
+    TDataLinkForm link(front_end_, "");
+    QVERIFY(link.driver_box()->findText("SQLite3") >= 0);
+    std::vector<Warning> shown;
+    link.show_result = [&](QWidget*, const QString& title, const QString& text) { shown.push_back({title, text}); };
+    link.driver_box()->setCurrentText("SQLite3");
+    link.database_edit()->setText(QString::fromStdString((dir() / "sample.db").string()));
+    QVERIFY(link.test_connection());
+    link.driver_box()->setCurrentText("NoSuchDriver");
+    QVERIFY(!link.test_connection());
+    QCOMPARE(shown.size(), std::size_t{2});
+    QCOMPARE(shown[0].text, QString("測試連線成功 !!"));
+    QVERIFY(shown[1].text.startsWith(QString("測試連線失敗 !!")));
+    QVERIFY(shown[1].text.size() > QString("測試連線失敗 !!\n\n").size());
+  }
+
+  void linkprintSettingsConnectThroughTheDataLinkDialog() {
+    if (!sqlite_odbc_registered()) QSKIP("the SQLite ODBC driver \"SQLite3\" is not registered with unixODBC");
+    front_end_.kind = JobKind::kConnectionString;
+    Result<FrontEndLabel> label = load_front_end_label(front_end_, label_path());
+    QVERIFY(label.ok());
+    QVERIFY(label->settings.connection_string.empty());
+    TDataForm form(front_end_, *label);
+    QVERIFY(!front_end_.errors->installed());
+    QVERIFY(!form.table_connect_button()->isEnabled());
+    const std::string database = (dir() / "sample.db").string();
+
+    // Cancelled: nothing changes.
+    form.show_link = [](TDataLinkForm&) { return false; };
+    form.edit_connection();
+    QVERIFY(form.connection_edit()->text().isEmpty());
+
+    // A driver that is not there: the error is shown, the dialog stays.
+    form.show_link = [](TDataLinkForm& link) {
+      link.driver_box()->setCurrentText("NoSuchDriver");
+      return true;
+    };
+    form.edit_connection();
+    QCOMPARE(errors_.size(), std::size_t{1});
+    QVERIFY(!errors_[0].text.isEmpty());
+    QVERIFY(!form.table_connect_button()->isEnabled());
+
+    QString driver_shown;
+    form.show_link = [&](TDataLinkForm& link) {
+      driver_shown = link.driver_box()->currentText();
+      link.driver_box()->setCurrentText("SQLite3");
+      link.database_edit()->setText(QString::fromStdString(database));
+      return true;
+    };
+    form.edit_connection();
+    QCOMPARE(driver_shown, QString("NoSuchDriver"));  // the stored string comes back
+    QCOMPARE(errors_.size(), std::size_t{1});
+    QCOMPARE(form.connection_edit()->text(), QString::fromStdString("DRIVER={SQLite3};DATABASE=" + database));
+    QCOMPARE(form.table_box()->currentText(), QString("products"));
+    QVERIFY(form.table_connect_button()->isEnabled());
+    form.table_connect_button()->click();
+    QCOMPARE(form.database_fields()->count(), 3);
+    form.database_fields()->setCurrentRow(0);
+    form.print_columns()->setCurrentRow(0);
+    form.bind_button()->click();
+    form.store_and_write();
+    QCOMPARE(read_bytes(dir() / "sample.ado"), "2\r\nDRIVER={SQLite3};DATABASE=" + database + "\r\nproducts\r\nname;" +
+                                                   big5("品名") + ";Sample item;1;\r\n" + big5("條碼") + ";" +
+                                                   big5("條碼") +
+                                                   ";ABC-12345;0;\r\nPrnQty;PrnQty;1;0;\r\nSkipQty;SkipQty;1;0;\r\n");
+  }
+
+  void linkprintReadsThroughOdbc() {
+    if (!sqlite_odbc_registered()) QSKIP("the SQLite ODBC driver \"SQLite3\" is not registered with unixODBC");
+    front_end_.kind = JobKind::kConnectionString;
+    write_ado_job();
     QCOMPARE(print_unattended(front_end_, label_path()), 0);
     QVERIFY(warnings_.empty());
     QCOMPARE(read_bytes(dir() / "aa.rec"), kAllSampleLines);
