@@ -14,7 +14,6 @@
 #include "apps/database/data_form.h"
 #include "apps/database/exec_form.h"
 #include "apps/database/front_end_strings.h"
-#include "dialogs/files/file_open_dialog.h"
 #include "files/picture_preview.h"
 #include "i18n/message_format.h"
 #include "text/big5.h"
@@ -119,12 +118,46 @@ void TMainForm::choose_label() {
   if (choose_file) {
     path = choose_file(this);
   } else {
-    FileOpenDialog dialog(front_end_.program_directory, front_end_.text(106), front_end_.text(107),
-                          2 * front_end_.strings.offset(), this);
-    if (dialog.exec() == QDialog::Accepted) path = dialog.name();
+    const std::unique_ptr<FileOpenDialog> dialog = make_open_dialog();
+    if (dialog->exec() == QDialog::Accepted) path = dialog->name();
   }
   QDir::setCurrent(QFile::decodeName(front_end_.program_directory.c_str()));
   if (path && !path->isEmpty()) load_label(*path);
+}
+
+std::unique_ptr<FileOpenDialog> TMainForm::make_open_dialog() {
+  return std::make_unique<FileOpenDialog>(front_end_.program_directory, front_end_.text(kTextOpenCaption),
+                                          front_end_.text(kTextOpenFilter), front_end_.strings,
+                                          label_open_dialog_texts(), this);
+}
+
+OpenDialogTexts label_open_dialog_texts() {
+  OpenDialogTexts texts;
+  texts.file_name = 145;
+  texts.preview_hint = 146;
+  texts.browser = {147, 148, 149, 150, 151, 152, 153, 154};
+  texts.file_name_hint = 155;
+  texts.full_view = 156;
+  texts.full_view_hint = 157;
+  texts.auto_search = 158;
+  texts.auto_search_hint = 159;
+  texts.hints = 160;
+  texts.hints_hint = 161;
+  texts.open_hint = 162;
+  texts.open = 163;
+  texts.cancel = 164;
+  texts.cancel_hint = 0;
+  texts.bitmap_cannot_open = 165;
+  texts.eto_caption = 166;
+  texts.picture_caption = 167;
+  texts.searching = 168;
+  texts.auto_search_stopped = 169;
+  texts.no_file_name = 170;
+  texts.picture_cannot_open = 171;
+  texts.paper_size = 172;
+  texts.picture_size = 173;
+  texts.warning_title = kTextWarningCaption;
+  return texts;
 }
 
 void TMainForm::open_settings() {

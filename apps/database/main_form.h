@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "apps/database/front_end.h"
+#include "dialogs/files/file_open_dialog.h"
 
 class QLabel;
 class QListWidget;
@@ -23,6 +24,8 @@ class TMainForm : public QDialog {
   // window stays as it was.
   bool load_label(const QString& path);
   void choose_label();
+  // The open dialog for labels, with the texts of this program's table.
+  std::unique_ptr<FileOpenDialog> make_open_dialog();
   void open_settings();
   void open_records();
 
@@ -50,6 +53,9 @@ class TMainForm : public QDialog {
   QPushButton* close_;
   bool stretch_ = false;
 };
+
+// Where the open dialog finds its texts in the front ends' own table.
+OpenDialogTexts label_open_dialog_texts();
 
 // The interactive program: the main window until it is closed.
 int run_main_window(FrontEnd& front_end);

@@ -147,16 +147,16 @@ QString FileBrowser::full_path(const QString& file_name) const {
   return directory_.endsWith(u'/') ? directory_ + file_name : directory_ + u'/' + file_name;
 }
 
-void FileBrowser::set_texts(const StringTable& strings, HintToggle* hints) {
-  directories_label_->setText(strings.text(kTextDirectories));
-  drives_label_->setText(strings.text(kTextDrives));
-  files_label_->setText(strings.text(kTextFiles));
-  types_label_->setText(strings.text(kTextFileTypes));
+void FileBrowser::set_texts(const StringTable& strings, HintToggle* hints, const FileBrowserTexts& numbers) {
+  directories_label_->setText(strings.text(numbers.directories));
+  drives_label_->setText(strings.text(numbers.drives));
+  files_label_->setText(strings.text(numbers.files));
+  types_label_->setText(strings.text(numbers.file_types));
   if (hints) {
-    hints->set_hint(directories_, strings.text(kHintDirectories));
-    hints->set_hint(drives_, strings.text(kHintDrives));
-    hints->set_hint(files_, strings.text(kHintFiles));
-    hints->set_hint(types_, strings.text(kHintFileTypes));
+    hints->set_hint(directories_, strings.text(numbers.directories_hint));
+    hints->set_hint(drives_, strings.text(numbers.drives_hint));
+    hints->set_hint(files_, strings.text(numbers.files_hint));
+    hints->set_hint(types_, strings.text(numbers.file_types_hint));
   }
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dialogs/files/file_filter.h"
+#include "i18n/string_ids.h"
 
 class QComboBox;
 class QLabel;
@@ -25,6 +26,19 @@ namespace lbl {
 
 class HintToggle;
 class StringTable;
+
+// The numbers of the lists' captions and hints in the string table they are
+// read from: lblkit's by default.
+struct FileBrowserTexts {
+  int directories = kTextDirectories;
+  int directories_hint = kHintDirectories;
+  int drives = kTextDrives;
+  int drives_hint = kHintDrives;
+  int files = kTextFiles;
+  int files_hint = kHintFiles;
+  int file_types = kTextFileTypes;
+  int file_types_hint = kHintFileTypes;
+};
 
 class FileBrowser : public QWidget {
   Q_OBJECT
@@ -44,8 +58,9 @@ class FileBrowser : public QWidget {
   void select_file(int index);
   QString full_path(const QString& file_name) const;
 
-  // The labels 102, 104, 106, 108 and the hints 103, 105, 107, 109.
-  void set_texts(const StringTable& strings, HintToggle* hints);
+  // The lists' captions and hints (lblkit: 102, 104, 106, 108 and 103, 105,
+  // 107, 109).
+  void set_texts(const StringTable& strings, HintToggle* hints, const FileBrowserTexts& numbers = {});
 
   QListWidget* file_list() const { return files_; }
   QListWidget* directory_list() const { return directories_; }

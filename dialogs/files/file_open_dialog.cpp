@@ -26,11 +26,25 @@ std::string local_name(const QString& path) { return QFile::encodeName(path).toS
 
 }  // namespace
 
+namespace {
+
+StringTable lblkit_strings(int language_offset) {
+  StringTable strings = StringTable::load("lblkit");
+  strings.set_offset(language_offset);
+  return strings;
+}
+
+}  // namespace
+
 FileOpenDialog::FileOpenDialog(const std::filesystem::path& preview_directory, const QString& caption,
                                const QString& filter, int language_offset, QWidget* parent)
-    : QDialog(parent), strings_(StringTable::load("lblkit")), preview_directory_(preview_directory) {
+    : FileOpenDialog(preview_directory, caption, filter, lblkit_strings(language_offset), OpenDialogTexts{}, parent) {}
+
+FileOpenDialog::FileOpenDialog(const std::filesystem::path& preview_directory, const QString& caption,
+                               const QString& filter, StringTable strings, const OpenDialogTexts& texts,
+                               QWidget* parent)
+    : QDialog(parent), strings_(std::move(strings)), texts_(texts), preview_directory_(preview_directory) {
   setObjectName("TForm1");
-  strings_.set_offset(language_offset);
   setWindowTitle(caption);
 
   browser_ = new FileBrowser(this);
@@ -79,19 +93,20 @@ FileOpenDialog::FileOpenDialog(const std::filesystem::path& preview_directory, c
 }
 
 void FileOpenDialog::set_texts() {
-  browser_->set_texts(strings_, hints_);
-  name_label_->setText(strings_.text(kTextFileName));
-  full_view_->setText(strings_.text(kTextFullView));
-  auto_search_->setText(strings_.text(kTextAutoSearch));
-  hints_->setText(strings_.text(kTextHints));
-  hints_->setToolTip(strings_.text(kHintHints));
-  open_->setText(strings_.text(kTextOpen));
-  cancel_->setText(strings_.text(kTextCancel));
-  hints_->set_hint(name_, strings_.text(kHintFileName));
-  hints_->set_hint(full_view_, strings_.text(kHintFullView));
-  hints_->set_hint(auto_search_, strings_.text(kHintAutoSearch));
-  hints_->set_hint(open_, strings_.text(kHintOpen));
-  hints_->set_hint(cancel_, strings_.text(kHintCancel));
+  browser_->set_texts(strings_, hints_, texts_.browser);
+  name_label_->setText(strings_.text(texts_.file_name));
+  full_view_->setText(strings_.text(texts_.full_view));
+  auto_search_->setText(strings_.text(texts_.auto_search));
+  hints_->setText(strings_.text(texts_.hints));
+  hints_->setToolTip(strings_.text(texts_.hints_hint));
+  open_->setText(strings_.text(texts_.open));
+  cancel_->setText(strings_.text(texts_.cancel));
+  const std::pair<QWidget*, int> hinted[] = {
+      {name_, texts_.file_name_hint},          {preview_, texts_.preview_hint}, {full_view_, texts_.full_view_hint},
+      {auto_search_, texts_.auto_search_hint}, {open_, texts_.open_hint},       {cancel_, texts_.cancel_hint},
+  };
+  for (const auto& [control, hint] : hinted)
+    if (hint != 0) hints_->set_hint(control, strings_.text(hint));
 }
 
 QString FileOpenDialog::name() const { return name_->text(); }
@@ -112,38 +127,38 @@ void FileOpenDialog::preview_file(const QString& path) {
   switch (source) {
     case PreviewSource::kBitmap:
       if (!image.load(path))
-        warn(this, strings_.text(kWarningTitle), strings_.format(kMsgPictureCannotOpen, file_name));
+        warn(this, strings_.text(texts_.warning_title), strings_.format(texts_.bitmap_cannot_open, file_name));
       break;
     case PreviewSource::kPcx:
     case PreviewSource::kEto:
       if (!draw_picture_preview(source, preview_directory_, path)) {
         preview_->clear();
         status_->clear();
-        warn(this, strings_.text(kWarningTitle), strings_.format(kMsgPictureCannotOpen, file_name));
+        warn(this, strings_.text(texts_.warning_title), strings_.format(texts_.picture_cannot_open, file_name));
         return;
       }
       if (!image.load(preview_bitmap_path(preview_directory_), "BMP"))
-        warn(this, strings_.text(kWarningTitle),
-             strings_.format(kMsgPictureCannotOpen, QString::fromUtf8(kPreviewBitmapName)));
+        warn(this, strings_.text(texts_.warning_title),
+             strings_.format(texts_.bitmap_cannot_open, QString::fromUtf8(kPreviewBitmapName)));
       break;
     case PreviewSource::kLabelBitmap: image = label_picture(local, preview_directory_); break;
     case PreviewSource::kNone: break;
   }
   preview_->set_image(image);
   if (lbl::picture_kind(local)) {
-    status_->setText(image.isNull()
-                         ? QString()
-                         : format_message(strings_.text(kTextPictureSize), {static_cast<long long>(image.width()),
-                                                                            static_cast<long long>(image.height())}));
+    status_->setText(
+        image.isNull() ? QString()
+                       : format_message(strings_.text(texts_.picture_size), {static_cast<long long>(image.width()),
+                                                                             static_cast<long long>(image.height())}));
   } else {
     PaperSize paper = paper_size_from_first_line(read_first_line(local));
-    status_->setText(format_message(strings_.text(kTextPaperSize), {paper.width, paper.height}));
+    status_->setText(format_message(strings_.text(texts_.paper_size), {paper.width, paper.height}));
   }
 }
 
 void FileOpenDialog::choose() {
   if (name_->text().isEmpty()) {
-    warn(this, strings_.text(kWarningTitle), strings_.text(kMsgNoFileName));
+    warn(this, strings_.text(texts_.warning_title), strings_.text(texts_.no_file_name));
     return;
   }
   auto_timer_->stop();
@@ -157,7 +172,7 @@ void FileOpenDialog::toggle_auto_search() {
     auto_timer_->start();
   }
   const bool on = auto_timer_->isActive();
-  auto_search_->setText(strings_.text(on ? kTextSearching : kTextAutoSearch));
+  auto_search_->setText(strings_.text(on ? texts_.searching : texts_.auto_search_stopped));
   auto_search_->setStyleSheet(on ? QStringLiteral("color: blue;") : QString());
 }
 
@@ -171,7 +186,7 @@ void FileOpenDialog::auto_search_tick() {
   auto_timer_->stop();
   browser_->select_file(next);
   if (next + 1 >= browser_->files().size()) {
-    auto_search_->setText(strings_.text(kTextAutoSearch));
+    auto_search_->setText(strings_.text(texts_.auto_search_stopped));
     auto_search_->setStyleSheet(QString());
     return;
   }
@@ -187,12 +202,12 @@ void FileOpenDialog::show_full_view() {
   std::optional<EtoHeaderLine> eto;
   if (preview_source(local) == PreviewSource::kEto) eto = eto_header_line(read_first_line(local));
   if (eto) {
-    caption = format_message(strings_.text(kTextLabelStatus),
+    caption = format_message(strings_.text(texts_.eto_caption),
                              {file_name, QString::fromStdString(eto->model), static_cast<long long>(eto->width_mm),
                               static_cast<long long>(eto->height_mm)});
   } else {
-    caption = format_message(strings_.text(kTextPictureStatus), {file_name, static_cast<long long>(image.width()),
-                                                                 static_cast<long long>(image.height())});
+    caption = format_message(strings_.text(texts_.picture_caption), {file_name, static_cast<long long>(image.width()),
+                                                                     static_cast<long long>(image.height())});
   }
   // The maximized view covers the dialog; hiding a dialog would end its
   // modal loop.

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "dialogs/common/message_boxes.h"
+#include "dialogs/files/file_browser.h"
 #include "i18n/string_table.h"
 
 class QLabel;
@@ -19,9 +20,38 @@ class QTimer;
 
 namespace lbl {
 
-class FileBrowser;
 class HintToggle;
 class PreviewImage;
+
+// The numbers of the open dialog's texts in the string table it reads them
+// from: lblkit's by default. A program that brings its own table (the
+// database front ends) names its numbers; a hint numbered 0 is not shown.
+struct OpenDialogTexts {
+  FileBrowserTexts browser;
+  int file_name = kTextFileName;
+  int file_name_hint = kHintFileName;
+  int preview_hint = 0;
+  int full_view = kTextFullView;
+  int full_view_hint = kHintFullView;
+  int auto_search = kTextAutoSearch;
+  int auto_search_hint = kHintAutoSearch;
+  int searching = kTextSearching;
+  int auto_search_stopped = kTextAutoSearch;  // the button once a search has run
+  int hints = kTextHints;
+  int hints_hint = kHintHints;
+  int open = kTextOpen;
+  int open_hint = kHintOpen;
+  int cancel = kTextCancel;
+  int cancel_hint = kHintCancel;
+  int eto_caption = kTextLabelStatus;        // full view of an ".eto" picture
+  int picture_caption = kTextPictureStatus;  // full view of any other preview
+  int bitmap_cannot_open = kMsgPictureCannotOpen;
+  int picture_cannot_open = kMsgPictureCannotOpen;  // the rendering library cannot read it
+  int picture_size = kTextPictureSize;
+  int paper_size = kTextPaperSize;
+  int warning_title = kWarningTitle;
+  int no_file_name = kMsgNoFileName;
+};
 
 class FileOpenDialog : public QDialog {
   Q_OBJECT
@@ -30,6 +60,9 @@ class FileOpenDialog : public QDialog {
   // previews. The lists start where the last file dialog left them.
   FileOpenDialog(const std::filesystem::path& preview_directory, const QString& caption, const QString& filter,
                  int language_offset, QWidget* parent = nullptr);
+  // The same with the texts of another table (its offset set) at the given numbers.
+  FileOpenDialog(const std::filesystem::path& preview_directory, const QString& caption, const QString& filter,
+                 StringTable strings, const OpenDialogTexts& texts, QWidget* parent = nullptr);
 
   // The name box: the full path of the chosen file, or what the user typed.
   QString name() const;
@@ -55,6 +88,7 @@ class FileOpenDialog : public QDialog {
   void set_texts();
 
   StringTable strings_;
+  OpenDialogTexts texts_;
   std::filesystem::path preview_directory_;
   FileBrowser* browser_;
   PreviewImage* preview_;

@@ -248,6 +248,40 @@ class DatabaseWindowTest : public QObject {
     QCOMPARE(window.field_list()->count(), 2);
   }
 
+  void openDialogTakesTheProgramsTexts() {
+    const struct {
+      int offset;
+      const char* open;
+      const char* file_name;
+      const char* no_name;
+    } cases[] = {
+        {0, "開啟檔案(&P)", "檔案名稱:", "檔案名稱尚未設定!!\n\n請確認!!\n"},
+        {200, "O&pen", "File name:", "No file name has been given!!\n\nPlease check!!\n"},
+        {400, "打开文件(&P)", "文件名称:", "文件名称尚未设定!!\n\n请确认!!\n"},
+    };
+    for (const auto& c : cases) {
+      front_end_.strings.set_offset(c.offset);
+      for (int number = 145; number <= 173; ++number) QVERIFY(front_end_.strings.contains(number));
+      TMainForm window(front_end_);
+      const std::unique_ptr<FileOpenDialog> dialog = window.make_open_dialog();
+      QCOMPARE(dialog->windowTitle(), front_end_.text(kTextOpenCaption));
+      auto* open = dialog->findChild<QPushButton*>("BitBtn1");
+      QVERIFY(open);
+      QCOMPARE(open->text(), QString(c.open));
+      QVERIFY(open->isDefault());
+      bool file_name_shown = false;
+      for (QLabel* text : dialog->findChildren<QLabel*>()) file_name_shown |= text->text() == QString(c.file_name);
+      QVERIFY(file_name_shown);
+      std::vector<Warning> shown;
+      dialog->warn = [&](QWidget*, const QString& title, const QString& text) { shown.push_back({title, text}); };
+      open->click();
+      QCOMPARE(shown.size(), std::size_t{1});
+      QCOMPARE(shown[0].title, front_end_.text(kTextWarningCaption));
+      QCOMPARE(shown[0].text, QString(c.no_name));
+      QVERIFY(dialog->result() != QDialog::Accepted);
+    }
+  }
+
   void settingsListAliasesTablesAndFieldsAndBind() {
     Result<FrontEndLabel> label = load_front_end_label(front_end_, label_path());
     QVERIFY(label.ok());
