@@ -25,6 +25,7 @@ TDataForm::TDataForm(const FrontEnd& front_end, FrontEndLabel& label, QWidget* p
   if (front_end.kind == JobKind::kAlias) front_end.errors->install();
   setWindowTitle(front_end.text(114) + QFile::decodeName(label.job_path.filename().c_str()));
   auto* source = new QFormLayout;
+  QPushButton* set_connect = nullptr;
   if (front_end.kind == JobKind::kAlias) {
     alias_ = new QComboBox(this);
     alias_->setObjectName("cbAlias");
@@ -42,7 +43,7 @@ TDataForm::TDataForm(const FrontEnd& front_end, FrontEndLabel& label, QWidget* p
     connection_->setObjectName("ConnectionEdit");
     connection_->setReadOnly(true);
     connection_->setMinimumWidth(360);
-    auto* set_connect = new QPushButton(QStringLiteral("&Set Ado Connect"), this);
+    set_connect = new QPushButton(QStringLiteral("&Set Ado Connect"), this);
     set_connect->setObjectName("SetAdoConnect");
     table_connect_ = new QPushButton(QStringLiteral("Table &Connect"), this);
     table_connect_->setObjectName("TableConnect");
@@ -53,8 +54,14 @@ TDataForm::TDataForm(const FrontEnd& front_end, FrontEndLabel& label, QWidget* p
   }
   table_ = new QComboBox(this);
   table_->setObjectName("cbTable");
-  source->addRow(front_end.text(kTextTable), table_);
-  if (table_connect_) source->addRow(QString(), table_connect_);
+  if (table_connect_) {
+    auto* table_row = new QHBoxLayout;
+    table_row->addWidget(table_, 1);
+    table_row->addWidget(table_connect_);
+    source->addRow(front_end.text(kTextTable), table_row);
+  } else {
+    source->addRow(front_end.text(kTextTable), table_);
+  }
 
   fields_ = new QListWidget(this);
   fields_->setObjectName("ListBox1");
@@ -77,10 +84,20 @@ TDataForm::TDataForm(const FrontEnd& front_end, FrontEndLabel& label, QWidget* p
   middle_buttons->addStretch();
   for (QPushButton* button : {bind_, unbind_, unbind_all_}) middle_buttons->addWidget(button);
   middle_buttons->addStretch();
-  auto* lists = new QHBoxLayout;
-  lists->addWidget(fields_, 1);
-  lists->addLayout(middle_buttons);
-  lists->addWidget(columns_, 1);
+  // The table's fields on the left, the label's print columns on the right.
+  auto* lists = new QGridLayout;
+  auto* fields_title = new QLabel(front_end.text(kTextDataSource), this);
+  fields_title->setBuddy(fields_);
+  auto* columns_title = new QLabel(front_end.text(kTextPrintData), this);
+  columns_title->setBuddy(columns_);
+  lists->addWidget(fields_title, 0, 0);
+  lists->addWidget(columns_title, 0, 2);
+  lists->addWidget(fields_, 1, 0);
+  lists->addLayout(middle_buttons, 1, 1);
+  lists->addWidget(columns_, 1, 2);
+  lists->setColumnStretch(0, 1);
+  lists->setColumnStretch(2, 1);
+  lists->setRowStretch(1, 1);
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
   bottom->addWidget(close_);
@@ -89,6 +106,14 @@ TDataForm::TDataForm(const FrontEnd& front_end, FrontEndLabel& label, QWidget* p
   layout->addLayout(lists, 1);
   layout->addLayout(bottom);
   resize(620, 440);
+
+  // Tab order as the controls stand: the source, the table, the fields, the
+  // bind buttons, the print columns and the close button.
+  QList<QWidget*> order;
+  if (alias_) order << alias_ << user_ << password_ << table_;
+  if (connection_) order << set_connect << connection_ << table_ << table_connect_;
+  order << fields_ << bind_ << unbind_ << unbind_all_ << columns_ << close_;
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
   connect(bind_, &QPushButton::clicked, this, &TDataForm::bind);
   connect(unbind_, &QPushButton::clicked, this, &TDataForm::unbind);

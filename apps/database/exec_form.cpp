@@ -1,6 +1,7 @@
 #include "apps/database/exec_form.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -87,7 +88,7 @@ TExecForm::TExecForm(const FrontEnd& front_end, const FrontEndLabel& label, QWid
   print_view_->setColumnWidth(0, 16);
   print_button_ = new QPushButton(front_end.text(121), print_box);
   print_button_->setObjectName("AreaPrn");
-  print_button_->setDefault(true);
+  // No default button: Enter in a grid must not send labels to the printer.
   auto* mode_box = new QGroupBox(front_end.text(133), print_box);
   mode_box->setObjectName("RadioGroup1");
   modes_ = new QButtonGroup(this);
@@ -134,9 +135,16 @@ TExecForm::TExecForm(const FrontEnd& front_end, const FrontEndLabel& label, QWid
   total_rows_->setObjectName("TotalRec");
   current_row_ = new QLabel(print_box);
   current_row_->setObjectName("NowRec");
-  auto* row_buttons = new QHBoxLayout;
-  for (QPushButton* button : {print_button_, mark, unmark, delete_button, clear_button_})
-    row_buttons->addWidget(button);
+  // Marks, search and sort above; delete, clear and print below, print
+  // apart at the right.
+  auto* row_buttons = new QGridLayout;
+  row_buttons->addWidget(mark, 0, 0);
+  row_buttons->addWidget(unmark, 0, 1);
+  row_buttons->addWidget(search, 0, 2);
+  row_buttons->addWidget(arrange, 0, 3);
+  row_buttons->addWidget(delete_button, 1, 0);
+  row_buttons->addWidget(clear_button_, 1, 1);
+  row_buttons->addWidget(print_button_, 1, 3);
   auto* counts = new QHBoxLayout;
   counts->addWidget(total_rows_);
   counts->addWidget(current_row_);
@@ -147,6 +155,15 @@ TExecForm::TExecForm(const FrontEnd& front_end, const FrontEndLabel& label, QWid
   print_layout->addWidget(mode_box);
   print_layout->addLayout(quantity_layout);
   print_layout->addLayout(row_buttons);
+  // Tab order as the controls stand: the records and their buttons, then
+  // the print grid, the print mode, the quantities and the print side's
+  // buttons row by row.
+  QList<QWidget*> order = {record_view_, search_data, transfer_all_button, refresh_button, close_button, print_view_};
+  for (QAbstractButton* button : modes_->buttons()) order << button;
+  order << quantity_;
+  if (same_number_) order << same_number_;
+  order << mark << unmark << search << arrange << delete_button << clear_button_ << print_button_;
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   row_controls_ = {print_view_, delete_button, print_button_, mark, unmark, search, arrange, mode_box, quantity_};
   if (same_number_) row_controls_ << same_number_;
 

@@ -17,6 +17,8 @@ constexpr int kMsgLabelHasNoFields = 110;
 constexpr int kTextFileInUse = 111;
 constexpr int kMsgNothingBound = 115;
 constexpr int kMsgNoRecords = 117;
+constexpr int kTextDataSource = 143;
+constexpr int kTextPrintData = 144;
 // A value holding ";" or a line break would shift the fields of its record
 // line: the hand-off refuses it.
 constexpr int kMsgUnwritableValue = 194;

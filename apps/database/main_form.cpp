@@ -78,6 +78,11 @@ TMainForm::TMainForm(FrontEnd& front_end, QWidget* parent) : QDialog(parent), fr
   layout->addLayout(middle, 1);
   layout->addWidget(status_);
   resize(760, 460);
+  // The buttons stand above the field list: they come first.
+  setTabOrder(load_, settings_);
+  setTabOrder(settings_, print_);
+  setTabOrder(print_, close_);
+  setTabOrder(close_, fields_);
 
   connect(load_, &QPushButton::clicked, this, &TMainForm::choose_label);
   connect(settings_, &QPushButton::clicked, this, &TMainForm::open_settings);

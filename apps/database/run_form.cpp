@@ -26,6 +26,7 @@ TRunForm::TRunForm(FrontEnd& front_end, QString label_name, QWidget* parent)
   progress_->setObjectName("ProgressBar1");
   progress_->setRange(0, 4);
   progress_->setValue(kActivation);
+  progress_->setTextVisible(false);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(progress_);
   resize(360, 60);

@@ -72,6 +72,12 @@ TSearchForm::TSearchForm(const FrontEnd& front_end, const QStringList& field_hea
   buttons->addStretch();
   buttons->addWidget(start_);
   buttons->addWidget(cancel_);
+  // "直接轉入" stands left of the buttons: it comes before them in the tab order.
+  if (transfer_) {
+    setTabOrder(modes_->button(4), transfer_);
+    setTabOrder(transfer_, start_);
+    setTabOrder(start_, cancel_);
+  }
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grid_, 1);
   layout->addLayout(value_row);

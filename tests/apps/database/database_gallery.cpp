@@ -1,6 +1,6 @@
 // Shows one of aliasprint's windows over the suite's sample (label, job
 // file, SQLite database) and saves a picture of it:
-//   database_gallery main|settings|records|search|sort OFFSET PNG [link]
+//   database_gallery main|settings|records|search|sort|start|datalink|open OFFSET PNG [link]
 // OFFSET is the front ends' language offset (0, 200, 400); "link" shows
 // linkprint's form. Run in a suite directory. Not a test: a developer's
 // tool for checking layouts and texts.
@@ -11,8 +11,10 @@
 #include <cstdio>
 
 #include "apps/database/data_form.h"
+#include "apps/database/data_link_form.h"
 #include "apps/database/exec_form.h"
 #include "apps/database/main_form.h"
+#include "apps/database/run_form.h"
 #include "apps/database/search_form.h"
 #include "apps/database/sort_form.h"
 
@@ -22,7 +24,8 @@ using namespace lbl::database;
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 4) {
-    std::fprintf(stderr, "usage: database_gallery main|settings|records|search|sort OFFSET PNG [link]\n");
+    std::fprintf(stderr,
+                 "usage: database_gallery main|settings|records|search|sort|start|datalink|open OFFSET PNG [link]\n");
     return 2;
   }
   const QString which = argv[1];
@@ -37,6 +40,7 @@ int main(int argc, char** argv) {
   front_end.launch = [](const QString&, const QStringList&, const QString&) { return true; };
   Result<FrontEndLabel> label = load_front_end_label(front_end, "sample.lei");
   if (!label) return 1;
+  std::unique_ptr<TMainForm> owner;  // the main window behind the open dialog
   std::unique_ptr<QWidget> window;
   if (which == "main") {
     auto main = std::make_unique<TMainForm>(front_end);
@@ -48,6 +52,13 @@ int main(int argc, char** argv) {
       window = std::make_unique<TSearchForm>(front_end, headers, true);
     else
       window = std::make_unique<TSortForm>(front_end, headers);
+  } else if (which == "start") {
+    window = std::make_unique<TRunForm>(front_end, QString());
+  } else if (which == "datalink") {
+    window = std::make_unique<TDataLinkForm>(front_end, label->settings.connection_string);
+  } else if (which == "open") {
+    owner = std::make_unique<TMainForm>(front_end);
+    window = owner->make_open_dialog();
   } else if (which == "settings") {
     window = std::make_unique<TDataForm>(front_end, *label);
   } else {

@@ -70,6 +70,19 @@ struct Warning {
   QString text;
 };
 
+// The names of the widgets among names, in the order the tab key visits them
+// from start.
+QStringList tab_order(QWidget* start, const QStringList& names) {
+  QStringList visited;
+  QWidget* widget = start;
+  do {
+    if (names.contains(widget->objectName()) && !visited.contains(widget->objectName()))
+      visited << widget->objectName();
+    widget = widget->nextInFocusChain();
+  } while (widget && widget != start);
+  return visited;
+}
+
 bool sqlite_odbc_registered() {
   QProcess odbcinst;
   odbcinst.start("odbcinst", {"-q", "-d"});
@@ -279,6 +292,31 @@ class DatabaseWindowTest : public QObject {
       QCOMPARE(shown[0].title, front_end_.text(kTextWarningCaption));
       QCOMPARE(shown[0].text, QString(c.no_name));
       QVERIFY(dialog->result() != QDialog::Accepted);
+    }
+  }
+
+  void windowsTabAsTheirControlsStand() {
+    Result<FrontEndLabel> label = load_front_end_label(front_end_, label_path());
+    QVERIFY(label.ok());
+    {
+      TMainForm window(front_end_);
+      const QStringList names = {"SpeedButton1", "DbaseBtn", "ExeBtn", "SpeedButton4", "ListBox1"};
+      QCOMPARE(tab_order(window.findChild<QWidget*>("SpeedButton1"), names), names);
+    }
+    {
+      TDataForm form(front_end_, *label);
+      const QStringList names = {"cbAlias", "NameEdit", "PassEdit", "cbTable",  "ListBox1",
+                                 "toBtn",   "delBtn",   "EraseBtn", "ListBox2", "BitBtn2"};
+      QCOMPARE(tab_order(form.alias_box(), names), names);
+    }
+    {
+      TExecForm form(front_end_, *label);
+      const QStringList names = {"DBGrid1", "BitBtn3", "BitBtn2",  "BitBtn4",  "BitBtn1",
+                                 "StrGd",   "QtyEdit", "CopyEdit", "MarkNote", "MarkDel",
+                                 "Search",  "Arrange", "DelBtn",   "ClearBtn", "AreaPrn"};
+      QCOMPARE(tab_order(form.record_view(), names), names);
+      // Enter in a grid does not print.
+      QVERIFY(!form.print_button()->isDefault());
     }
   }
 
