@@ -119,9 +119,7 @@ std::string TDataLinkForm::connection_string() const {
 
 void TDataLinkForm::show_string() {
   // The password is not shown in clear beside its masked box.
-  ConnectionStringParts parts = parse_connection_string(connection_string());
-  if (!parts.password.empty()) parts.password = "****";
-  result_->setText(big5_to_qstring(build_connection_string(parts)));
+  result_->setText(big5_to_qstring(connection_string_for_display(connection_string())));
 }
 
 bool TDataLinkForm::test_connection() {

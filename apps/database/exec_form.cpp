@@ -52,10 +52,8 @@ QTableView* make_view(QAbstractItemModel* model, const char* name, QWidget* pare
 TExecForm::TExecForm(const FrontEnd& front_end, const FrontEndLabel& label, QWidget* parent)
     : QDialog(parent), front_end_(front_end), label_(label), fields_(bound_fields(label.settings)) {
   setObjectName("TExecForm");
-  const std::string& source =
-      front_end.kind == JobKind::kAlias ? label.settings.alias : label.settings.connection_string;
-  setWindowTitle(QStringLiteral("TABLE [") + big5_to_qstring(source) + u':' + big5_to_qstring(label.settings.table) +
-                 front_end.text(113));
+  setWindowTitle(QStringLiteral("TABLE [") + front_end.source_name(label.settings) + u':' +
+                 big5_to_qstring(label.settings.table) + front_end.text(113));
   QStringList field_headers;
   for (const std::string& field : fields_) field_headers << big5_to_qstring(field);
   records_ = new RowsModel(field_headers, false, this);

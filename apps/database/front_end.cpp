@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "apps/database/front_end_strings.h"
+#include "database/connection_string.h"
 #include "model/label_file.h"
 #include "text/big5.h"
 
@@ -14,6 +15,11 @@ void FrontEnd::warning(QWidget* parent, int message, const QString& argument) co
 
 void FrontEnd::report_error(QWidget* parent, const Failure& failure) const {
   errors->report(parent, big5_to_qstring(failure.detail()));
+}
+
+QString FrontEnd::source_name(const JobSettings& settings) const {
+  return big5_to_qstring(kind == JobKind::kAlias ? settings.alias
+                                                 : connection_string_for_display(settings.connection_string));
 }
 
 Result<FrontEndLabel> load_front_end_label(const FrontEnd& front_end, const std::string& path) {

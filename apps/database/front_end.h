@@ -35,6 +35,9 @@ struct FrontEnd {
   void warning(QWidget* parent, int message, const QString& argument = {}) const;
   // A database error that the operation does not handle itself: its reason.
   void report_error(QWidget* parent, const Failure& failure) const;
+  // Where the job's records come from, as the windows name it: the alias,
+  // or the connection string without its password.
+  QString source_name(const JobSettings& settings) const;
   std::filesystem::path alias_file() const { return program_directory / kAliasFileName; }
 };
 

@@ -36,10 +36,9 @@ int print_all_records(const FrontEnd& front_end, const FrontEndLabel& label) {
   }
   if (rows.empty()) {
     const JobSettings& settings = label.settings;
-    const std::string& source = front_end.kind == JobKind::kAlias ? settings.alias : settings.connection_string;
-    front_end.warn(
-        nullptr, front_end.text(kTextWarningCaption),
-        format_message(front_end.text(kMsgNoRecords), {big5_to_qstring(source), big5_to_qstring(settings.table)}));
+    front_end.warn(nullptr, front_end.text(kTextWarningCaption),
+                   format_message(front_end.text(kMsgNoRecords),
+                                  {front_end.source_name(settings), big5_to_qstring(settings.table)}));
     return 1;
   }
   std::vector<std::size_t> all(rows.size());

@@ -124,6 +124,12 @@ ConnectionStringParts parse_connection_string(std::string_view text) {
   return parts;
 }
 
+std::string connection_string_for_display(std::string_view text) {
+  ConnectionStringParts parts = parse_connection_string(text);
+  if (!parts.password.empty()) parts.password = "****";
+  return build_connection_string(parts);
+}
+
 std::vector<std::string> installed_odbc_drivers() {
   std::vector<std::string> drivers;
   std::array<char, 16384> buffer{};

@@ -35,6 +35,9 @@ std::string build_connection_string(const ConnectionStringParts& parts);
 // with "}}" for "}"). A damaged string gives what could be read.
 ConnectionStringParts parse_connection_string(std::string_view text);
 
+// The string as it may be shown on screen: a password replaced by "****".
+std::string connection_string_for_display(std::string_view text);
+
 // The ODBC drivers registered with the driver manager, in its order.
 std::vector<std::string> installed_odbc_drivers();
 

@@ -71,6 +71,12 @@ TEST(ConnectionString, BuildAndReadAgreeOnAwkwardValues) {
   EXPECT_EQ(parse_connection_string(build_connection_string(parts)), parts);
 }
 
+TEST(ConnectionString, ShownWithoutItsPassword) {
+  EXPECT_EQ(connection_string_for_display("DRIVER={PostgreSQL};UID=ann;PWD={p;w}"),
+            "DRIVER={PostgreSQL};UID=ann;PWD=****");
+  EXPECT_EQ(connection_string_for_display("DRIVER={SQLite3};Database=a.db"), "DRIVER={SQLite3};DATABASE=a.db");
+}
+
 bool sqlite_odbc_registered() {
   QProcess odbcinst;
   odbcinst.start("odbcinst", {"-q", "-d"});

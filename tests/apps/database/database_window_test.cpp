@@ -648,6 +648,16 @@ class DatabaseWindowTest : public QObject {
                                                    ";ABC-12345;0;\r\nPrnQty;PrnQty;1;0;\r\nSkipQty;SkipQty;1;0;\r\n");
   }
 
+  void recordWindowCaptionHidesThePassword() {
+    front_end_.kind = JobKind::kConnectionString;
+    Result<FrontEndLabel> label = load_front_end_label(front_end_, label_path());
+    QVERIFY(label.ok());
+    label->settings.connection_string = "DRIVER={PostgreSQL};UID=ann;PWD=secret";
+    label->settings.table = "products";
+    TExecForm form(front_end_, *label);
+    QCOMPARE(form.windowTitle(), QString("TABLE [DRIVER={PostgreSQL};UID=ann;PWD=****:products] 資料列印處理...."));
+  }
+
   void linkprintReadsThroughOdbc() {
     if (!sqlite_odbc_registered()) QSKIP("the SQLite ODBC driver \"SQLite3\" is not registered with unixODBC");
     front_end_.kind = JobKind::kConnectionString;
