@@ -97,21 +97,29 @@ TExecForm::TExecForm(const FrontEnd& front_end, const FrontEndLabel& label, QWid
     mode_layout->addWidget(button);
   }
   modes_->button(0)->setChecked(true);
-  quantity_ = new QSpinBox(print_box);
+  // The quantities, hidden while the print grid has no rows; their place
+  // stays so that nothing moves when the first row comes.
+  quantity_group_ = new QWidget(print_box);
+  quantity_group_->setObjectName("QtyGroup");
+  QSizePolicy keep_place = quantity_group_->sizePolicy();
+  keep_place.setRetainSizeWhenHidden(true);
+  quantity_group_->setSizePolicy(keep_place);
+  quantity_ = new QSpinBox(quantity_group_);
   quantity_->setObjectName("QtyEdit");
   quantity_->setRange(0, 10000);
   quantity_->setValue(1);
-  auto* quantity_layout = new QHBoxLayout;
-  auto* quantity_title = new QLabel(front_end.text(139), print_box);
+  auto* quantity_layout = new QHBoxLayout(quantity_group_);
+  quantity_layout->setContentsMargins(0, 0, 0, 0);
+  auto* quantity_title = new QLabel(front_end.text(139), quantity_group_);
   quantity_title->setBuddy(quantity_);
   quantity_layout->addWidget(quantity_title);
   quantity_layout->addWidget(quantity_);
   if (label.summary.same_number) {
-    same_number_ = new QSpinBox(print_box);
+    same_number_ = new QSpinBox(quantity_group_);
     same_number_->setObjectName("CopyEdit");
     same_number_->setRange(0, 10000);
     same_number_->setValue(1);
-    auto* same_title = new QLabel(front_end.text(140), print_box);
+    auto* same_title = new QLabel(front_end.text(140), quantity_group_);
     same_title->setBuddy(same_number_);
     quantity_layout->addWidget(same_title);
     quantity_layout->addWidget(same_number_);
@@ -151,7 +159,7 @@ TExecForm::TExecForm(const FrontEnd& front_end, const FrontEndLabel& label, QWid
   print_layout->addWidget(print_view_, 1);
   print_layout->addLayout(counts);
   print_layout->addWidget(mode_box);
-  print_layout->addLayout(quantity_layout);
+  print_layout->addWidget(quantity_group_);
   print_layout->addLayout(row_buttons);
   // Tab order as the controls stand: the records and their buttons, then
   // the print grid, the print mode, the quantities and the print side's
@@ -317,7 +325,7 @@ QStringList TExecForm::field_headers() const {
 void TExecForm::open_data_search() {
   QStringList headers;
   for (const std::string& field : fields_) headers << big5_to_qstring(field);
-  TSearchForm form(front_end_, headers, true, this);
+  TDataSeekForm form(front_end_, headers, this);
   form.on_start = [this, &form] {
     const std::vector<SearchRow> rows = form.rows();
     if (!any_in_use(rows)) return;
@@ -355,6 +363,7 @@ void TExecForm::open_sort() {
 void TExecForm::update_state() {
   const bool rows = print_->rowCount() > 0;
   for (QWidget* control : row_controls_) control->setEnabled(rows);
+  quantity_group_->setVisible(rows);
   clear_button_->setEnabled(print_->rowCount() > 1);
   if (modes_->checkedId() < 0) modes_->button(0)->setChecked(true);
   total_rows_->setText(front_end_.text(131) + QString::number(print_->rowCount()));

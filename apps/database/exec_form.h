@@ -62,6 +62,7 @@ class TExecForm : public QDialog {
   QTableView* print_view() const { return print_view_; }
   QPushButton* print_button() const { return print_button_; }
   QSpinBox* quantity_box() const { return quantity_; }
+  QWidget* quantity_group() const { return quantity_group_; }
 
   // How the search and sort windows are shown; tests replace it.
   std::function<int(QDialog& window)> show_modal = [](QDialog& window) { return window.exec(); };
@@ -85,6 +86,7 @@ class TExecForm : public QDialog {
   QLabel* current_row_;
   QPushButton* print_button_;
   QButtonGroup* modes_;
+  QWidget* quantity_group_;
   QSpinBox* quantity_;
   QSpinBox* same_number_ = nullptr;
   QList<QWidget*> row_controls_;

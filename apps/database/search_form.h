@@ -55,4 +55,15 @@ class TSearchForm : public QDialog {
   QCheckBox* transfer_ = nullptr;
 };
 
+// The database side's search: with "直接轉入"; its start button calls
+// on_start and the window stays open until cancelled.
+class TDataSeekForm : public TSearchForm {
+  Q_OBJECT
+ public:
+  TDataSeekForm(const FrontEnd& front_end, const QStringList& field_headers, QWidget* parent = nullptr)
+      : TSearchForm(front_end, field_headers, true, parent) {
+    setObjectName("TDataSeekForm");
+  }
+};
+
 }  // namespace lbl::database

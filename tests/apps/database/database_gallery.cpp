@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   } else if (which == "search" || which == "sort") {
     QStringList headers = {QString::fromUtf8("品名<=name"), QString::fromUtf8("條碼<=code")};
     if (which == "search")
-      window = std::make_unique<TSearchForm>(front_end, headers, true);
+      window = std::make_unique<TDataSeekForm>(front_end, headers);
     else
       window = std::make_unique<TSortForm>(front_end, headers);
   } else if (which == "start") {

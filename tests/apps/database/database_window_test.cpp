@@ -356,8 +356,10 @@ class DatabaseWindowTest : public QObject {
     form.open_data();
     QCOMPARE(form.records()->rowCount(), 4);
     QVERIFY(!form.print_button()->isEnabled());
+    QVERIFY(form.quantity_group()->isHidden());
     form.transfer(1);
     QCOMPARE(form.print_rows()->rowCount(), 1);
+    QVERIFY(!form.quantity_group()->isHidden());
     form.transfer_all();
     QCOMPARE(form.print_rows()->rowCount(), 5);
     QVERIFY(form.print_button()->isEnabled());
@@ -451,6 +453,7 @@ class DatabaseWindowTest : public QObject {
     form.clear_grid();
     QCOMPARE(form.print_rows()->rowCount(), 0);
     QVERIFY(!form.print_button()->isEnabled());
+    QVERIFY(form.quantity_group()->isHidden());
   }
 
   void startUpPrintsEveryRecordOfANamedLabel() {
