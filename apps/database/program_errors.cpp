@@ -26,17 +26,21 @@ void ProgramErrors::report(QWidget* parent, const QString& text) const {
 FrontEndApplication::FrontEndApplication(int& argc, char** argv, SharedProgramErrors errors)
     : QApplication(argc, argv), errors_(std::move(errors)) {}
 
-bool FrontEndApplication::notify(QObject* receiver, QEvent* event) {
+bool deliver_reporting_errors(const ProgramErrors& errors, QWidget* parent, const std::function<bool()>& deliver) {
   try {
-    return QApplication::notify(receiver, event);
+    return deliver();
   } catch (const std::exception& error) {
-    errors_->report(activeWindow(), QString::fromLocal8Bit(error.what()));
+    errors.report(parent, QString::fromLocal8Bit(error.what()));
   } catch (...) {
     // Nothing says why: the default box shows it bare, the installed
     // handler passes over it.
-    errors_->report(activeWindow(), QString());
+    errors.report(parent, QString());
   }
   return false;
+}
+
+bool FrontEndApplication::notify(QObject* receiver, QEvent* event) {
+  return deliver_reporting_errors(*errors_, activeWindow(), [&] { return QApplication::notify(receiver, event); });
 }
 
 }  // namespace lbl::database

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "dialogs/common/message_boxes.h"
@@ -32,6 +33,10 @@ class ProgramErrors {
 };
 
 using SharedProgramErrors = std::shared_ptr<ProgramErrors>;
+
+// Runs deliver (the delivery of one event); an exception it throws is
+// reported with its text and gives false.
+bool deliver_reporting_errors(const ProgramErrors& errors, QWidget* parent, const std::function<bool()>& deliver);
 
 // The application object of the front ends: an exception escaping an event
 // handler is reported through the program's errors instead of ending the run.

@@ -25,6 +25,7 @@
 #include "apps/database/exec_form.h"
 #include "apps/database/front_end_strings.h"
 #include "apps/database/main_form.h"
+#include "apps/database/program_errors.h"
 #include "apps/database/run_form.h"
 #include "apps/database/search_form.h"
 #include "apps/database/sort_form.h"
@@ -550,6 +551,14 @@ class DatabaseWindowTest : public QObject {
     QCOMPARE(form.database_fields()->count(), 0);
     QVERIFY(errors_.empty());
     QVERIFY(warnings_.empty());
+  }
+
+  void anExceptionInAnEventIsShownNotFatal() {
+    QVERIFY(!deliver_reporting_errors(*front_end_.errors, nullptr,
+                                      []() -> bool { throw std::runtime_error("out of memory"); }));
+    QVERIFY(deliver_reporting_errors(*front_end_.errors, nullptr, [] { return true; }));
+    QCOMPARE(errors_.size(), std::size_t{1});
+    QCOMPARE(errors_[0].text, QString("out of memory"));
   }
 
   void refreshThatFailsShowsTheReason() {
