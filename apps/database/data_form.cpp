@@ -33,7 +33,7 @@ TDataForm::TDataForm(const FrontEnd& front_end, FrontEndLabel& label, QWidget* p
     user_->setObjectName("NameEdit");
     password_ = new QLineEdit(big5_to_qstring(label.settings.password), this);
     password_->setObjectName("PassEdit");
-    password_->setEchoMode(QLineEdit::Password);
+    mask_password(password_);
     source->addRow(front_end.text(kTextAlias), alias_);
     source->addRow(front_end.text(kTextUser), user_);
     source->addRow(front_end.text(kTextPassword), password_);

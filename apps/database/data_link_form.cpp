@@ -57,7 +57,7 @@ TDataLinkForm::TDataLinkForm(const FrontEnd& front_end, const std::string& conne
   user_->setObjectName("UserEdit");
   password_ = new QLineEdit(big5_to_qstring(stored_.password), this);
   password_->setObjectName("PasswordEdit");
-  password_->setEchoMode(QLineEdit::Password);
+  mask_password(password_);
   result_ = new QLineEdit(this);
   result_->setObjectName("ConnectionString");
   result_->setReadOnly(true);

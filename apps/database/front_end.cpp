@@ -1,6 +1,7 @@
 #include "apps/database/front_end.h"
 
 #include <QFile>
+#include <QLineEdit>
 
 #include "apps/database/front_end_strings.h"
 #include "database/connection_string.h"
@@ -15,6 +16,11 @@ void FrontEnd::warning(QWidget* parent, int message, const QString& argument) co
 
 void FrontEnd::report_error(QWidget* parent, const Failure& failure) const {
   errors->report(parent, big5_to_qstring(failure.detail()));
+}
+
+void mask_password(QLineEdit* edit) {
+  edit->setEchoMode(QLineEdit::Password);
+  edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
 }
 
 QString FrontEnd::source_name(const JobSettings& settings) const {

@@ -17,6 +17,7 @@
 #include "i18n/string_table.h"
 #include "model/label_model.h"
 
+class QLineEdit;
 class QWidget;
 
 namespace lbl::database {
@@ -40,6 +41,9 @@ struct FrontEnd {
   QString source_name(const JobSettings& settings) const;
   std::filesystem::path alias_file() const { return program_directory / kAliasFileName; }
 };
+
+// A password box that masks with "*".
+void mask_password(QLineEdit* edit);
 
 // The label in use with its print columns and job settings.
 struct FrontEndLabel {

@@ -333,6 +333,11 @@ class DatabaseWindowTest : public QObject {
     QCOMPARE(form.database_fields()->item(1)->text(), QString("code"));
     QCOMPARE(form.print_columns()->count(), 4);
     QVERIFY(!form.bind_button()->isEnabled());
+    auto* password = form.findChild<QLineEdit*>("PassEdit");
+    QVERIFY(password);
+    password->setText("abc");
+    QCOMPARE(password->displayText(), QString("***"));
+    password->clear();
 
     form.database_fields()->setCurrentRow(1);
     form.print_columns()->setCurrentRow(1);
