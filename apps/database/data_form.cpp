@@ -38,8 +38,9 @@ TDataForm::TDataForm(const FrontEnd& front_end, FrontEndLabel& label, QWidget* p
     source->addRow(front_end.text(kTextUser), user_);
     source->addRow(front_end.text(kTextPassword), password_);
   } else {
-    // The string is edited in the data-link dialog; here it is only shown.
-    connection_ = new QLineEdit(big5_to_qstring(label.settings.connection_string), this);
+    // The string is edited in the data-link dialog; here it is only shown,
+    // without its password.
+    connection_ = new QLineEdit(front_end.source_name(label.settings), this);
     connection_->setObjectName("ConnectionEdit");
     connection_->setReadOnly(true);
     connection_->setMinimumWidth(360);
@@ -159,7 +160,7 @@ void TDataForm::list_tables() {
     if (!alias) return Failure{0, {}, "no alias"};
     return open_alias(*alias, qstring_to_big5(user_->text()), qstring_to_big5(password_->text()));
   }()
-      : open_connection_string(qstring_to_big5(connection_->text()));
+      : open_connection_string(label_.settings.connection_string);
   if (!opened) {
     connection_source_ = Connection();
     if (table_connect_) table_connect_->setEnabled(false);
@@ -176,14 +177,14 @@ void TDataForm::list_tables() {
 }
 
 void TDataForm::edit_connection() {
-  TDataLinkForm link(front_end_, qstring_to_big5(connection_->text()), this);
+  TDataLinkForm link(front_end_, label_.settings.connection_string, this);
   if (!show_link(link)) return;
-  connection_->setText(big5_to_qstring(link.connection_string()));
+  label_.settings.connection_string = link.connection_string();
+  connection_->setText(front_end_.source_name(label_.settings));
   connect_source();
 }
 
 void TDataForm::connect_source() {
-  label_.settings.connection_string = qstring_to_big5(connection_->text());
   if (label_.settings.connection_string.empty()) return;
   list_tables();
   fields_->clear();
@@ -243,10 +244,10 @@ void TDataForm::store_and_write() {
     settings.alias = qstring_to_big5(alias_->currentText());
     settings.user = qstring_to_big5(user_->text());
     settings.password = qstring_to_big5(password_->text());
-  } else {
-    settings.connection_string = qstring_to_big5(connection_->text());
+    settings.table = qstring_to_big5(table_->currentText());
   }
-  settings.table = qstring_to_big5(table_->currentText());
+  // linkprint keeps the connection string from the data-link dialog and the
+  // table from its last opening.
   fit_job_settings(settings);
   if (front_end_.kind == JobKind::kConnectionString && !settings.any_bound()) return;
   write_job_file(label_.job_path, settings, label_.summary.field_count(), front_end_.kind);

@@ -675,6 +675,29 @@ class DatabaseWindowTest : public QObject {
     QCOMPARE(form.windowTitle(), QString("TABLE [DRIVER={PostgreSQL};UID=ann;PWD=****:products] 資料列印處理...."));
   }
 
+  void linkprintSettingsKeepThePasswordOffScreen() {
+    front_end_.kind = JobKind::kConnectionString;
+    Result<FrontEndLabel> label = load_front_end_label(front_end_, label_path());
+    QVERIFY(label.ok());
+    label->settings.connection_string = "DRIVER={NoSuchDriver};DATABASE=shop;UID=ann;PWD=secret";
+    label->settings.table = "products";
+    bind_column(label->settings, 0, "name");
+    TDataForm form(front_end_, *label);
+    // The stored string cannot connect: the error is shown, the dialog stays.
+    QCOMPARE(errors_.size(), std::size_t{1});
+    QCOMPARE(form.connection_edit()->text(), QString("DRIVER={NoSuchDriver};DATABASE=shop;UID=ann;PWD=****"));
+    QString shown_password;
+    form.show_link = [&](TDataLinkForm& link) {
+      shown_password = link.password_edit()->text();
+      return false;
+    };
+    form.edit_connection();
+    QCOMPARE(shown_password, QString("secret"));
+    form.store_and_write();
+    const std::string job = read_bytes(dir() / "sample.ado");
+    QVERIFY(job.starts_with("2\r\nDRIVER={NoSuchDriver};DATABASE=shop;UID=ann;PWD=secret\r\nproducts\r\n"));
+  }
+
   void linkprintReadsThroughOdbc() {
     if (!sqlite_odbc_registered()) QSKIP("the SQLite ODBC driver \"SQLite3\" is not registered with unixODBC");
     front_end_.kind = JobKind::kConnectionString;
