@@ -43,6 +43,7 @@ TEST(ConnectionString, BuildsTheAttributesThatAreSet) {
       {{"PostgreSQL Unicode", "shop", "db.local", "ann", "p;w}d", {}},
        "DRIVER={PostgreSQL Unicode};SERVER=db.local;DATABASE=shop;UID=ann;PWD={p;w}}d}"},
       {{"", "x.db", "", "", "", {}}, "DATABASE=x.db"},
+      {{"Odd}Driver", "", "", "", "", {}}, "DRIVER={Odd}}Driver}"},
       {{"SQLite3", "x.db", "", "", "", {{"Timeout", "5000"}, {"Opt", "a;b"}}},
        "DRIVER={SQLite3};DATABASE=x.db;Timeout=5000;Opt={a;b}"},
   };
