@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
       FRONT_END_CONNECTION_STRING ? lbl::database::JobKind::kConnectionString : lbl::database::JobKind::kAlias;
   lbl::enter_program_directory();
   front_end.strings = lbl::StringTable::load(QStringLiteral("database"));
+  // The start-up window ends the run when its stages are done; closing the
+  // last message box or the main window does not.
+  app.setQuitOnLastWindowClosed(false);
   lbl::database::TRunForm start_up(front_end, label);
   start_up.activate();
   return app.exec();
