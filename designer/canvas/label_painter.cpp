@@ -64,7 +64,7 @@ void paint_objects(QPainter& p, const DesignView& view, const Mapper& m) {
         }
       }
     }
-    if (selected) {
+    if (selected && !view.overlay.shows_selection) {
       p.setPen(dotted(colors::kHighlight));
       p.setBrush(Qt::NoBrush);
       if (o.is(ObjectKind::Line))
@@ -147,11 +147,31 @@ void paint_handles(QPainter& p, const LabelObject& o, const Mapper& m) {
     p.fillRect(QRect(m.at(point.x()) - 2, m.at(point.y()) - 2, kHandleSize, kHandleSize), colors::kHighlight);
 }
 
+void paint_dragged_selection(QPainter& p, const CanvasOverlay& overlay, const Mapper& m) {
+  p.setBrush(Qt::NoBrush);
+  p.setPen(dotted(colors::kHighlight));
+  if (overlay.drag_box) {
+    const QRect& r = *overlay.drag_box;
+    p.drawRect(m.rect(r.left(), r.top(), r.right(), r.bottom()));
+  }
+  if (overlay.drag_line)
+    p.drawLine(m.point(overlay.drag_line->x1(), overlay.drag_line->y1()),
+               m.point(overlay.drag_line->x2(), overlay.drag_line->y2()));
+  for (const QRect& r : overlay.outlines) p.drawRect(m.rect(r.left(), r.top(), r.right(), r.bottom()));
+  for (const QLine& l : overlay.outline_lines) p.drawLine(m.point(l.x1(), l.y1()), m.point(l.x2(), l.y2()));
+  for (const QRect& r : overlay.handles)
+    p.fillRect(m.rect(r.left(), r.top(), r.right(), r.bottom()), colors::kHighlight);
+}
+
 void paint_overlays(QPainter& p, QSize size, const DesignView& view, const Mapper& m, QPoint shift) {
   const LabelDocument& d = *view.document;
-  if (d.current() >= 0 && d.current() < d.count()) paint_handles(p, d.object(d.current()), m);
+  if (view.overlay.shows_selection) {
+    paint_dragged_selection(p, view.overlay, m);
+  } else {
+    if (d.current() >= 0 && d.current() < d.count()) paint_handles(p, d.object(d.current()), m);
+  }
   p.setBrush(Qt::NoBrush);
-  for (int i : d.group()) {
+  for (int i : view.overlay.shows_selection ? std::vector<int>{} : d.group()) {
     if (i < 0 || i >= d.count()) continue;
     const LabelObject& o = d.object(i);
     p.setPen(dotted(colors::kHighlight));
