@@ -1,5 +1,6 @@
 #include "interaction/design_interaction.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QWidget>
 #include <algorithm>
@@ -248,7 +249,11 @@ void DesignInteraction::press(QPoint pixel, Qt::KeyboardModifiers modifiers) {
     return;
   }
   const QPoint q = canvas_ ? canvas_->label_point(pixel) : pixel;
-  if (mode_ == kModeIdle && last_release_ && last_release_->contains(pixel)) return;
+  // The second press of a double-click lands where the first release was;
+  // a press there later is a new click.
+  if (mode_ == kModeIdle && last_release_ && last_release_->contains(pixel) && release_clock_.isValid() &&
+      release_clock_.elapsed() <= QApplication::doubleClickInterval())
+    return;
   if (placement_mode(mode_)) {
     place(q);
     return;
@@ -517,6 +522,7 @@ void DesignInteraction::release(QPoint pixel, Qt::KeyboardModifiers modifiers) {
     default: break;
   }
   last_release_ = QRect(pixel - QPoint(1, 1), pixel + QPoint(1, 1));
+  release_clock_.start();
 }
 
 void DesignInteraction::finish_group_move(QPoint pixel) {

@@ -7,6 +7,7 @@
 // overlay this class sets.
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QObject>
 #include <QPoint>
@@ -172,6 +173,7 @@ class DesignInteraction : public QObject {
   int hit_ = -1;                   // the handle dragged
   bool dragging_ = false;
   std::optional<QRect> last_release_;  // pixels around the last left release
+  QElapsedTimer release_clock_;        // since that release
   int reference_ = -1;                 // the group object a group drag or arrange holds
   QPoint group_start_, group_end_;     // dots
   SelectionLists lists_;
