@@ -12,7 +12,9 @@ namespace lbl::design {
 
 namespace {
 
-constexpr int kHandleSize = 12;
+// A handle is drawn as a square of this many pixels around its point (it
+// is hit within 6 dots of it).
+constexpr int kHandleSize = 7;
 
 // Draws in the paint's moved coordinates: a label position p dots is at
 // kLabelOrigin + dots_to_pixels(p) once the origin is moved by the scroll.
@@ -132,6 +134,12 @@ void paint_marks(QPainter& p, const DesignView& view, const Mapper& m) {
   }
 }
 
+void paint_handle_points(QPainter& p, const std::vector<QPoint>& points, const Mapper& m) {
+  for (const QPoint& point : points)
+    p.fillRect(QRect(m.at(point.x()) - kHandleSize / 2, m.at(point.y()) - kHandleSize / 2, kHandleSize, kHandleSize),
+               colors::kHighlight);
+}
+
 // The handles of a selected object: the two ends of a line, otherwise the
 // corners and the middles of the sides of its bounds.
 void paint_handles(QPainter& p, const LabelObject& o, const Mapper& m) {
@@ -143,8 +151,7 @@ void paint_handles(QPainter& p, const LabelObject& o, const Mapper& m) {
     const int cx = (l + r) / 2, cy = (t + b) / 2;
     points = {{l, t}, {cx, t}, {r, t}, {r, cy}, {r, b}, {cx, b}, {l, b}, {l, cy}};
   }
-  for (const QPoint& point : points)
-    p.fillRect(QRect(m.at(point.x()) - 2, m.at(point.y()) - 2, kHandleSize, kHandleSize), colors::kHighlight);
+  paint_handle_points(p, points, m);
 }
 
 void paint_dragged_selection(QPainter& p, const CanvasOverlay& overlay, const Mapper& m) {
@@ -159,8 +166,7 @@ void paint_dragged_selection(QPainter& p, const CanvasOverlay& overlay, const Ma
                m.point(overlay.drag_line->x2(), overlay.drag_line->y2()));
   for (const QRect& r : overlay.outlines) p.drawRect(m.rect(r.left(), r.top(), r.right(), r.bottom()));
   for (const QLine& l : overlay.outline_lines) p.drawLine(m.point(l.x1(), l.y1()), m.point(l.x2(), l.y2()));
-  for (const QRect& r : overlay.handles)
-    p.fillRect(m.rect(r.left(), r.top(), r.right(), r.bottom()), colors::kHighlight);
+  paint_handle_points(p, overlay.handles, m);
 }
 
 void paint_overlays(QPainter& p, QSize size, const DesignView& view, const Mapper& m, QPoint shift) {

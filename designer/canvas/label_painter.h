@@ -39,7 +39,7 @@ struct CanvasOverlay {
   bool shows_selection = false;
   std::optional<QRect> drag_box;
   std::optional<QLine> drag_line;
-  std::vector<QRect> handles;
+  std::vector<QPoint> handles;  // the handles' centres
   std::vector<QRect> outlines;
   std::vector<QLine> outline_lines;
 };

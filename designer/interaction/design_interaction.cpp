@@ -320,6 +320,7 @@ void DesignInteraction::press_idle(QPoint, QPoint q, Qt::KeyboardModifiers modif
   }
   if (document_->count() > 0) {
     drag_ = {q.x(), q.y(), q.x(), q.y()};
+    dragging_ = true;
     set_state(kModeAreaDrag, active_);
   }
 }
@@ -435,7 +436,7 @@ void DesignInteraction::handle_drag_step(QPoint q, bool straight_line) {
     overlay.drag_box = rect_of(normalised(drag_));
   for (const Bounds& h : selection_handles(drag_, line)) {
     if (!line && h == drag_) continue;  // the move handle is the outline itself
-    overlay.handles.push_back(rect_of(h));
+    overlay.handles.push_back(QPoint(h.left + kHandleHalf, h.top + kHandleHalf));
   }
   // The crosshair marks what the drag places.
   QPoint mark(drag_.left, drag_.top);
@@ -540,6 +541,7 @@ void DesignInteraction::finish_group_move(QPoint pixel) {
 }
 
 void DesignInteraction::finish_area() {
+  dragging_ = false;
   std::vector<int> taken = objects_in_area(document_->objects(), document_->count(), normalised(drag_));
   clear_overlay();
   if (taken.empty()) {
@@ -879,6 +881,9 @@ void DesignInteraction::change_height(const std::string& text, bool chosen) {
 
 void DesignInteraction::change_value(const std::string& text) {
   if (mode_ < kModeLineSelected || mode_ > kModeObjectHandle || current_index() < 0) return;
+  // Only the kinds whose value the field shows take its text.
+  if (!record_.is(ObjectKind::PrinterText) && !record_.is(ObjectKind::WindowsText) && !record_.is(ObjectKind::Barcode))
+    return;
   set_value_text(record_, text);
   lists_.value = std::string(field_text(record_.value));
   store_record(false);

@@ -53,6 +53,9 @@ class DesignInteraction : public QObject {
   // Mode 105 or 500 to 503: the enablers' "selected".
   bool selected() const;
   bool left_button_down() const { return left_down_; }
+  // A drag is in progress (a rubber band, a handle or a group is dragged):
+  // the window scrolls when the pointer leaves it.
+  bool dragging() const { return dragging_; }
   // From the label's printer model (the frame's geometry step).
   void set_line_rules(int line_mode, bool straight_lines_only);
   int default_line_thickness() const { return line_thickness_; }

@@ -51,6 +51,10 @@ int stub_lineuse(int, int) {
   return 4;
 }
 
+void stub_setedit(const char*, const char*, void* objects, int count, int) {
+  if (count > 0) std::strcpy(static_cast<LabelObject*>(objects)[0].field_name, "Renamed");
+}
+
 void stub_arrange(int* left, int* top, int) {
   *left = g_arrange_left;
   *top = g_arrange_top;
@@ -97,6 +101,7 @@ struct Bench {
     kit.fileopen = &stub_fileopen;
     kit.lineuse = &stub_lineuse;
     kit.arrange = &stub_arrange;
+    kit.setedit = &stub_setedit;
     interaction = std::make_unique<DesignInteraction>(&document, canvas.get(), &strings, kit);
     QImage picture(40, 30, QImage::Format_Mono);
     picture.fill(1);
@@ -454,6 +459,42 @@ class DesignMouseTest : public QObject {
     QCOMPARE(int(b.document.group().size()), b.document.count());
   }
 
+  void the_field_editor_is_one_step() {
+    Bench b;
+    b.click(b.middle(0).x(), b.middle(0).y());
+    b.interaction->edit_fields();
+    QCOMPARE(field_text(b.document.object(0).field_name), std::string_view("Renamed"));
+    QCOMPARE(b.interaction->mode(), int(kModeIdle));
+    QCOMPARE(b.document.undo_stack()->count(), 1);
+    b.document.undo_stack()->undo();
+    QVERIFY(field_text(b.document.object(0).field_name) != std::string_view("Renamed"));
+  }
+
+  void double_click_in_a_group_copies_the_sizes() {
+    Bench b;
+    b.interaction->start_tool(kCmdTextTool);
+    b.click(300, 40);
+    b.interaction->start_tool(kCmdTextTool);
+    b.click(300, 160);
+    const int a = b.document.count() - 2, c = b.document.count() - 1;
+    // The second text gets other sizes from the tool bar's lists.
+    b.interaction->change_width("30", false);
+    b.interaction->change_height("50", false);
+    QCOMPARE(b.document.object(c).width, 30);
+    QCOMPARE(b.document.object(c).height, 50);
+    b.interaction->end_mode();
+    b.drag(290, 30, 460, 300);
+    QCOMPARE(b.document.group(), (std::vector<int>{a, c}));
+    QVERIFY(b.document.group_editable());
+    const int steps = b.document.undo_stack()->count();
+    const QPoint m = b.middle(c);
+    b.send(QEvent::MouseButtonDblClick, m.x(), m.y(), Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(b.document.object(a).width, 30);
+    QCOMPARE(b.document.object(a).height, 50);
+    QCOMPARE(b.document.undo_stack()->count(), steps + 1);
+    QCOMPARE(b.interaction->mode(), int(kModeGroup));
+  }
+
   void tool_cursors_are_drawn() {
     for (int number : {300, 301, 302, 303, 304, 309, 310}) {
       const QImage image = tool_cursor_image(number);
@@ -489,6 +530,13 @@ class DesignMouseTest : public QObject {
       b.click(b.middle(0).x(), b.middle(0).y());
       QVERIFY(bar->font_list()->count() > 0);
       const QImage selection = window.grab().toImage();
+      // The barcode half way through a move: its outline, handles and
+      // crosshair where it goes.
+      const QPoint bar_middle = b.middle(1);
+      b.press(bar_middle.x(), bar_middle.y());
+      b.drag_to(bar_middle.x() + 60, bar_middle.y() + 40);
+      const QImage moving = window.grab().toImage();
+      b.release(bar_middle.x() + 60, bar_middle.y() + 40);
       b.interaction->end_mode();
       b.drag(5, 5, 300, 230);
       QCOMPARE(b.interaction->mode(), int(kModeGroup));
@@ -497,6 +545,7 @@ class DesignMouseTest : public QObject {
       if (!directory.isEmpty()) {
         selection.save(directory + QStringLiteral("/design-selection-%1.png").arg(language));
         group.save(directory + QStringLiteral("/design-group-%1.png").arg(language));
+        moving.save(directory + QStringLiteral("/design-moving-%1.png").arg(language));
       }
       b.canvas->setParent(nullptr);
     }
