@@ -495,6 +495,60 @@ class DesignMouseTest : public QObject {
     QCOMPARE(b.interaction->mode(), int(kModeGroup));
   }
 
+  void the_tool_bar_controls() {
+    Bench b;
+    QAction bold, italic, underline, strike, centred;
+    SelectionToolBar bar(b.interaction.get(), {&bold, &italic, &underline, &strike, &centred});
+    QCOMPARE(bar.font_list()->width(), 200);
+    QCOMPARE(bar.width_list()->width(), 60);
+    QCOMPARE(bar.height_list()->width(), 60);
+    QCOMPARE(bar.value_field()->size(), QSize(300, 22));
+    QCOMPARE(bar.value_field()->maxLength(), 120);
+    QCOMPARE(bar.width_list()->lineEdit()->maxLength(), 6);
+    QCOMPARE(bar.height_list()->lineEdit()->maxLength(), 5);
+    QVERIFY(bar.width_list()->isEditable() && !bar.font_list()->isEditable());
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{bar.font_list(), bar.width_list(), bar.height_list(), bar.value_field()})
+      QVERIFY(!w->isEnabled());
+    // The barcode: its symbologies, ratio and height.
+    b.click(b.middle(1).x(), b.middle(1).y());
+    QCOMPARE(b.document.current(), 1);
+    QVERIFY(bar.font_list()->isEnabled());
+    QCOMPARE(bar.font_list()->currentIndex(), b.document.object(1).font - 3);
+    QVERIFY(bar.width_list()->currentText().contains(QLatin1Char(':')));
+    // A ratio with a zero part shows the old pair again and changes nothing.
+    const QString pair = bar.width_list()->currentText();
+    const int steps = b.document.undo_stack()->count();
+    bar.width_list()->setEditText(QStringLiteral("0:2"));
+    emit bar.width_list()->lineEdit()->editingFinished();
+    QCOMPARE(bar.width_list()->currentText().trimmed(), pair.trimmed());
+    QCOMPARE(b.document.undo_stack()->count(), steps);
+    // The end of the mode empties and disables the lists.
+    b.interaction->end_mode();
+    QCOMPARE(bar.font_list()->count(), 0);
+    QVERIFY(bar.value_field()->text().isEmpty());
+    QVERIFY(!bar.width_list()->isEnabled());
+  }
+
+  void an_area_inside_a_large_box_leaves_the_box() {
+    design::test::TestSuite suite;
+    LabelDocument document(suite.environment());
+    QCOMPARE(document.open(suite / "sample.lei"), 100);
+    DesignCanvas canvas(&document);
+    canvas.resize(900, 700);
+    DesignInteraction interaction(&document, &canvas, nullptr, LblkitEntryPoints{});
+    // The sample's frame box is under every point: Ctrl starts an area.
+    auto at = [&](int x, int y) { return QPoint(pixel_of(x, 0, canvas.zoom()), pixel_of(y, 0, canvas.zoom())); };
+    QTest::mousePress(canvas.viewport(), Qt::LeftButton, Qt::ControlModifier, at(20, 20));
+    QMouseEvent move(QEvent::MouseMove, QPointF(at(300, 230)), canvas.viewport()->mapToGlobal(QPointF(at(300, 230))),
+                     Qt::NoButton, Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(canvas.viewport(), &move);
+    QCOMPARE(interaction.mode(), int(kModeAreaDrag));
+    QTest::mouseRelease(canvas.viewport(), Qt::LeftButton, Qt::ControlModifier, at(300, 230));
+    QCOMPARE(interaction.mode(), int(kModeGroup));
+    QCOMPARE(document.group(), (std::vector<int>{0, 1, 2}));
+  }
+
   void tool_cursors_are_drawn() {
     for (int number : {300, 301, 302, 303, 304, 309, 310}) {
       const QImage image = tool_cursor_image(number);
