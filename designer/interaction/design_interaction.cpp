@@ -45,6 +45,19 @@ bool crosshair_mode(int mode) {
 // move.
 bool sized_kind(const LabelObject& o) { return o.kind >= 0 && o.kind <= 5; }
 
+// Marks the interaction's own edits of the document while a handler runs:
+// only steps done or undone from outside make it take the selection again.
+class OwnChange {
+ public:
+  explicit OwnChange(int& depth) : depth_(depth) { ++depth_; }
+  ~OwnChange() { --depth_; }
+  OwnChange(const OwnChange&) = delete;
+  OwnChange& operator=(const OwnChange&) = delete;
+
+ private:
+  int& depth_;
+};
+
 bool same_object(const LabelObject& a, const LabelObject& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 Bounds drag_rect_of(const LabelObject& o) {
@@ -68,6 +81,8 @@ DesignInteraction::DesignInteraction(LabelDocument* document, DesignCanvas* canv
     QMessageBox box(QMessageBox::Question, title, text, buttons, canvas_ ? canvas_->window() : nullptr);
     return static_cast<QMessageBox::StandardButton>(box.exec());
   };
+  // Undo and redo from the menu change the objects under the selection.
+  connect(document_->undo_stack(), &QUndoStack::indexChanged, this, &DesignInteraction::take_selection_again);
   if (canvas_) {
     connect(canvas_, &DesignCanvas::mouseMoved, this, &DesignInteraction::move);
     connect(canvas_, &DesignCanvas::leftPressed, this, &DesignInteraction::press);
@@ -130,9 +145,24 @@ int DesignInteraction::current_index() const {
   return i >= 0 && i < document_->count() ? i : -1;
 }
 
+void DesignInteraction::take_selection_again() {
+  if (own_changes_ > 0) return;
+  if (mode_ == kModeGroup) {
+    refresh_group_lists();
+    return;
+  }
+  if (mode_ < kModeLineSelected || mode_ > kModeObjectHandle) return;
+  const int index = current_index();
+  if (index >= 0)
+    select_step(index, true);
+  else
+    end_mode();
+}
+
 // ---- modes ----
 
 void DesignInteraction::end_mode() {
+  const OwnChange own(own_changes_);
   if (mode_ == kModeIdle && active_ == kActiveNone) return;
   set_cursor(QCursor(Qt::ArrowCursor));
   dragging_ = false;
@@ -162,6 +192,7 @@ void DesignInteraction::set_active_command(int active) {
 }
 
 void DesignInteraction::start_tool(int command) {
+  const OwnChange own(own_changes_);
   end_mode();
   int mode = 0;
   switch (command) {
@@ -243,6 +274,7 @@ void DesignInteraction::store_record(bool fill) {
 // ---- mouse ----
 
 void DesignInteraction::press(QPoint pixel, Qt::KeyboardModifiers modifiers) {
+  const OwnChange own(own_changes_);
   left_down_ = true;
   if (!document_->loaded()) {
     end_mode();
@@ -372,6 +404,7 @@ void DesignInteraction::place_picture(QPoint q) {
 }
 
 void DesignInteraction::move(QPoint pixel, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+  const OwnChange own(own_changes_);
   if (!document_->loaded()) return;
   const QPoint q = canvas_ ? canvas_->label_point(pixel) : pixel;
   if (crosshair_mode(mode_) && canvas_) {
@@ -478,6 +511,7 @@ void DesignInteraction::group_drag_step(QPoint q) {
 }
 
 void DesignInteraction::release(QPoint pixel, Qt::KeyboardModifiers modifiers) {
+  const OwnChange own(own_changes_);
   const bool was_down = left_down_;
   left_down_ = false;
   if (!document_->loaded()) return;
@@ -609,6 +643,7 @@ void DesignInteraction::finish_new_shape() {
 }
 
 void DesignInteraction::double_click(QPoint pixel, Qt::KeyboardModifiers) {
+  const OwnChange own(own_changes_);
   if (!document_->loaded()) return;
   const QPoint q = canvas_ ? canvas_->label_point(pixel) : pixel;
   if (mode_ == kModeGroup) {
@@ -654,6 +689,7 @@ void DesignInteraction::copy_to_group(int from) {
 }
 
 void DesignInteraction::right_press(QPoint pixel, Qt::KeyboardModifiers) {
+  const OwnChange own(own_changes_);
   if (mode_ == kModeGroup && document_->loaded()) {
     const QPoint q = canvas_ ? canvas_->label_point(pixel) : pixel;
     if (std::optional<int> hit =
@@ -719,6 +755,7 @@ void DesignInteraction::move_group_to(const std::vector<Bounds>& bounds) {
 // ---- commands on the selection ----
 
 void DesignInteraction::copy_selection() {
+  const OwnChange own(own_changes_);
   set_active_command(kActiveCopy);
   if (!selected()) {
     set_active_command(kActiveNone);
@@ -735,6 +772,7 @@ void DesignInteraction::copy_selection() {
 }
 
 void DesignInteraction::delete_selection() {
+  const OwnChange own(own_changes_);
   set_active_command(kActiveDelete);
   const QMessageBox::StandardButton answer =
       question_
@@ -750,6 +788,7 @@ void DesignInteraction::delete_selection() {
 }
 
 void DesignInteraction::step_command(int active, StepEdit edit) {
+  const OwnChange own(own_changes_);
   set_active_command(active);
   if (!selected()) {
     // Nothing selected: the command becomes a one-click tool.
@@ -776,6 +815,7 @@ void DesignInteraction::reverse() { step_command(kActiveReverseTool, StepEdit::R
 void DesignInteraction::data_kind() { step_command(kActiveDataKindTool, StepEdit::DataKind); }
 
 void DesignInteraction::select_all() {
+  const OwnChange own(own_changes_);
   if (!document_->loaded()) return;
   set_active_command(kActiveSelectAll);
   std::vector<int> all(static_cast<std::size_t>(document_->count()));
@@ -784,6 +824,7 @@ void DesignInteraction::select_all() {
 }
 
 void DesignInteraction::edit_fields() {
+  const OwnChange own(own_changes_);
   if (!kit_.setedit || !document_->loaded()) return;
   std::vector<LabelObject> objects(document_->objects(), document_->objects() + document_->count());
   const std::vector<LabelObject> before = objects;
@@ -809,6 +850,7 @@ bool DesignInteraction::centring_enabled() const {
 }
 
 void DesignInteraction::toggle_style(int command) {
+  const OwnChange own(own_changes_);
   if (command == kCmdCentred ? !centring_enabled() : !styles_enabled()) return;
   toggle_style_field(record_, command);
   if (mode_ == kModeGroup) {
@@ -823,6 +865,7 @@ void DesignInteraction::toggle_style(int command) {
 // ---- the selection tool bar ----
 
 void DesignInteraction::choose_font_entry(int row, const std::string& entry) {
+  const OwnChange own(own_changes_);
   if (!selected() || record_.kind < 0 || record_.kind > 5) return;
   if (!choose_font(record_, row, entry, list_source())) return;
   if (mode_ == kModeGroup) {
@@ -834,6 +877,7 @@ void DesignInteraction::choose_font_entry(int row, const std::string& entry) {
 }
 
 void DesignInteraction::change_width(const std::string& text, bool chosen) {
+  const OwnChange own(own_changes_);
   if (!selected()) return;
   const SizeEditResult result = edit_width(record_, text, chosen, list_source());
   switch (result.edit) {
@@ -857,6 +901,7 @@ void DesignInteraction::change_width(const std::string& text, bool chosen) {
 }
 
 void DesignInteraction::change_height(const std::string& text, bool chosen) {
+  const OwnChange own(own_changes_);
   if (!selected()) return;
   const SizeEditResult result = edit_height(record_, text, chosen, list_source());
   switch (result.edit) {
@@ -880,6 +925,7 @@ void DesignInteraction::change_height(const std::string& text, bool chosen) {
 }
 
 void DesignInteraction::change_value(const std::string& text) {
+  const OwnChange own(own_changes_);
   if (mode_ < kModeLineSelected || mode_ > kModeObjectHandle || current_index() < 0) return;
   // Only the kinds whose value the field shows take its text.
   if (!record_.is(ObjectKind::PrinterText) && !record_.is(ObjectKind::WindowsText) && !record_.is(ObjectKind::Barcode))

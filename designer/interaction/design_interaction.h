@@ -136,6 +136,7 @@ class DesignInteraction : public QObject {
   void move_group_to(const std::vector<Bounds>& bounds);
 
   // Selection and feedback.
+  void take_selection_again();
   void select_step(int index, bool fill);
   void select_group_step(std::vector<int> group);
   void refresh_group_lists();
@@ -181,6 +182,7 @@ class DesignInteraction : public QObject {
   QPoint group_start_, group_end_;     // dots
   SelectionLists lists_;
   mutable std::shared_ptr<const KeyedRecordFile> config_;
+  int own_changes_ = 0;  // handlers of this class running
 };
 
 }  // namespace lbl::design

@@ -298,6 +298,32 @@ class DesignMouseTest : public QObject {
     QCOMPARE(b.document.object(0).x, x);
   }
 
+  void undo_from_outside_takes_the_selection_again() {
+    Bench b;
+    const QPoint m = b.middle(0);
+    const int x = b.document.object(0).x;
+    b.drag(m.x(), m.y(), m.x() + 30, m.y());
+    QCOMPARE(b.interaction->selection_record().x, x + 30);
+    b.document.undo_stack()->undo();
+    QCOMPARE(b.interaction->mode(), int(kModeObjectSelected));
+    QCOMPARE(b.interaction->selection_record().x, x);
+    // The next drag starts from where the object is now.
+    b.drag(m.x(), m.y(), m.x() + 5, m.y());
+    QCOMPARE(b.document.object(0).x, x + 5);
+    // Undoing a copy selects the original again.
+    b.interaction->copy_selection();
+    QCOMPARE(b.document.current(), b.document.count() - 1);
+    b.document.undo_stack()->undo();
+    QCOMPARE(b.document.current(), 0);
+    QCOMPARE(b.interaction->mode(), int(kModeObjectSelected));
+    // Undoing a placement takes the selection away: the mode ends.
+    b.interaction->start_tool(kCmdTextTool);
+    b.click(300, 100);
+    QCOMPARE(b.interaction->mode(), int(kModeObjectSelected));
+    b.document.undo_stack()->undo();
+    QCOMPARE(b.interaction->mode(), int(kModeIdle));
+  }
+
   void a_click_without_moving_changes_nothing() {
     Bench b;
     b.click(b.middle(0).x(), b.middle(0).y());
