@@ -556,6 +556,44 @@ class DesignMouseTest : public QObject {
     QVERIFY(!bar.width_list()->isEnabled());
   }
 
+  void a_group_of_a_text_and_a_barcode_is_not_editable() {
+    Bench b;
+    QAction bold, italic, underline, strike, centred;
+    SelectionToolBar bar(b.interaction.get(), {&bold, &italic, &underline, &strike, &centred});
+    b.interaction->start_tool(kCmdTextTool);
+    b.click(300, 40);
+    QVERIFY(b.interaction->styles_enabled());
+    QVERIFY(b.interaction->centring_enabled());
+    b.interaction->end_mode();
+    b.drag(5, 5, 200, 100);  // the sample's text and barcode
+    QCOMPARE(b.document.group(), (std::vector<int>{0, 1}));
+    QVERIFY(!b.document.group_editable());
+    QVERIFY(!b.interaction->styles_enabled());
+    QVERIFY(!b.interaction->centring_enabled());
+    QCOMPARE(bar.font_list()->count(), 0);
+    QVERIFY(!bar.font_list()->isEnabled());
+    QVERIFY(!bar.width_list()->isEnabled());
+    QVERIFY(!bar.height_list()->isEnabled());
+    // A style command does nothing then.
+    const int steps = b.document.undo_stack()->count();
+    b.interaction->toggle_style(kCmdBold);
+    QCOMPARE(b.document.undo_stack()->count(), steps);
+  }
+
+  void styles_of_a_windows_text() {
+    Bench b;
+    b.interaction->start_tool(kCmdTextTool);
+    b.click(300, 40);
+    const int text = b.document.count() - 1;
+    b.interaction->toggle_style(kCmdBold);
+    QCOMPARE(b.document.object(text).bold, 1);
+    b.interaction->toggle_style(kCmdCentred);
+    QCOMPARE(b.document.object(text).centred, 1);
+    QCOMPARE(b.document.object(text).centring_width,
+             b.document.object(text).bounds[2] - b.document.object(text).bounds[0]);
+    QCOMPARE(b.interaction->mode(), int(kModeObjectSelected));
+  }
+
   void an_area_inside_a_large_box_leaves_the_box() {
     design::test::TestSuite suite;
     LabelDocument document(suite.environment());
