@@ -208,8 +208,10 @@ void DesignInteraction::drag_step(QPoint, QPoint q, Qt::KeyboardModifiers modifi
 }
 
 void DesignInteraction::handle_drag_step(QPoint q, bool straight_line) {
-  dragging_ = true;
   const bool line = mode_ == kModeLineHandle;
+  // A line has its two ends and the line itself, any other object nine.
+  if (hit_ < 0 || hit_ > (line ? kLineMove : kMoveHandle)) return;
+  dragging_ = true;
   drag_ = drag_handle(start_, line, hit_, press_.x(), press_.y(), q.x(), q.y());
   if (line && straight_line) straighten_line(drag_);
   CanvasOverlay overlay;
@@ -466,7 +468,10 @@ void DesignInteraction::arrange_group(QPoint pixel, int reference) {
     x = screen.x();
     y = screen.y();
   }
-  if (kit_.arrange) kit_.arrange(&x, &y, kit_language());
+  if (kit_.arrange)
+    kit_.arrange(&x, &y, kit_language());
+  else
+    x = y = -1;
   const std::vector<int>& group = document_->group();
   std::vector<Bounds> bounds;
   int reference_position = -1;
