@@ -41,7 +41,9 @@ class DesignInteraction : public QObject {
 
   // strings: the designer's string table (its offset is the language);
   // kit: the dialog library's entry points (may stay empty in tests that
-  // open no dialog).
+  // open no dialog). The canvas's mouse signals are connected here (its
+  // owner forwards nothing itself), and so is the document's undo stack:
+  // undo and redo from outside take the selection again.
   DesignInteraction(LabelDocument* document, DesignCanvas* canvas, const StringTable* strings, LblkitEntryPoints kit,
                     QObject* parent = nullptr);
 
