@@ -46,4 +46,32 @@ constexpr int kHeaderDialogCaption = 615;
 constexpr int kPosition = 621;
 constexpr int kLanguageOffset = 622;
 
+// Mouse and selection tool bar
+constexpr int kLineStartStatus = 305;
+constexpr int kLineEndStatus = 306;
+constexpr int kBoxStartStatus = 307;
+constexpr int kBoxEndStatus = 308;
+constexpr int kTextPlaceStatus = 309;
+constexpr int kPicturePlaceStatus = 310;
+constexpr int kBarcodePlaceStatus = 311;
+constexpr int kSelectedStatus = 312;
+constexpr int kMoveEndStatus = 313;
+constexpr int kAreaEndStatus = 314;
+constexpr int kGroupStatus = 315;
+constexpr int kTextDialogStatus = 316;
+constexpr int kBarcodeDialogStatus = 317;
+constexpr int kLineDialogStatus = 318;
+constexpr int kRotateToolStatus = 319;
+constexpr int kReverseToolStatus = 320;
+constexpr int kDataKindToolStatus = 321;
+constexpr int kTextDialogCaption = 606;
+constexpr int kBarcodeDialogCaption = 607;
+constexpr int kPdf417DialogCaption = 608;
+constexpr int kPictureDialogStatus = 609;
+constexpr int kPictureDialogCaption = 610;
+constexpr int kFieldEditorCaption = 616;
+constexpr int kDeleteQuestion = 618;
+constexpr int kDeleteCaption = 619;
+constexpr int kPictureFilter = 625;
+
 }  // namespace lbl::design::text

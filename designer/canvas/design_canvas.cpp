@@ -147,8 +147,27 @@ void DesignCanvas::scrollContentsBy(int, int) {
 }
 
 void DesignCanvas::mouseMoveEvent(QMouseEvent* event) {
-  emit pointerMoved(event->position().toPoint());
+  const QPoint pixel = event->position().toPoint();
+  emit pointerMoved(pixel);
+  emit mouseMoved(pixel, event->buttons(), event->modifiers());
   QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void DesignCanvas::mousePressEvent(QMouseEvent* event) {
+  const QPoint pixel = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) emit leftPressed(pixel, event->modifiers());
+  if (event->button() == Qt::RightButton) emit rightPressed(pixel, event->modifiers());
+  event->accept();
+}
+
+void DesignCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit leftReleased(event->position().toPoint(), event->modifiers());
+  event->accept();
+}
+
+void DesignCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit leftDoubleClicked(event->position().toPoint(), event->modifiers());
+  event->accept();
 }
 
 }  // namespace lbl::design

@@ -55,12 +55,23 @@ class DesignCanvas : public QAbstractScrollArea {
   void rulerUnitChanged(bool inches);
   // The mouse moved over the drawing area (window pixels).
   void pointerMoved(QPoint pixel);
+  // The same move with the buttons held and the keyboard modifiers.
+  void mouseMoved(QPoint pixel, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+  // The left button went down, came up or was double-clicked; the right
+  // button went down (window pixels).
+  void leftPressed(QPoint pixel, Qt::KeyboardModifiers modifiers);
+  void leftReleased(QPoint pixel, Qt::KeyboardModifiers modifiers);
+  void leftDoubleClicked(QPoint pixel, Qt::KeyboardModifiers modifiers);
+  void rightPressed(QPoint pixel, Qt::KeyboardModifiers modifiers);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   void update_geometry();

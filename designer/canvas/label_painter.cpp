@@ -12,7 +12,9 @@ namespace lbl::design {
 
 namespace {
 
-constexpr int kHandleSize = 12;
+// A handle is drawn as a square of this many pixels around its point (it
+// is hit within 6 dots of it).
+constexpr int kHandleSize = 7;
 
 // Draws in the paint's moved coordinates: a label position p dots is at
 // kLabelOrigin + dots_to_pixels(p) once the origin is moved by the scroll.
@@ -64,7 +66,7 @@ void paint_objects(QPainter& p, const DesignView& view, const Mapper& m) {
         }
       }
     }
-    if (selected) {
+    if (selected && !view.overlay.shows_selection) {
       p.setPen(dotted(colors::kHighlight));
       p.setBrush(Qt::NoBrush);
       if (o.is(ObjectKind::Line))
@@ -132,6 +134,12 @@ void paint_marks(QPainter& p, const DesignView& view, const Mapper& m) {
   }
 }
 
+void paint_handle_points(QPainter& p, const std::vector<QPoint>& points, const Mapper& m) {
+  for (const QPoint& point : points)
+    p.fillRect(QRect(m.at(point.x()) - kHandleSize / 2, m.at(point.y()) - kHandleSize / 2, kHandleSize, kHandleSize),
+               colors::kHighlight);
+}
+
 // The handles of a selected object: the two ends of a line, otherwise the
 // corners and the middles of the sides of its bounds.
 void paint_handles(QPainter& p, const LabelObject& o, const Mapper& m) {
@@ -143,15 +151,33 @@ void paint_handles(QPainter& p, const LabelObject& o, const Mapper& m) {
     const int cx = (l + r) / 2, cy = (t + b) / 2;
     points = {{l, t}, {cx, t}, {r, t}, {r, cy}, {r, b}, {cx, b}, {l, b}, {l, cy}};
   }
-  for (const QPoint& point : points)
-    p.fillRect(QRect(m.at(point.x()) - 2, m.at(point.y()) - 2, kHandleSize, kHandleSize), colors::kHighlight);
+  paint_handle_points(p, points, m);
+}
+
+void paint_dragged_selection(QPainter& p, const CanvasOverlay& overlay, const Mapper& m) {
+  p.setBrush(Qt::NoBrush);
+  p.setPen(dotted(colors::kHighlight));
+  if (overlay.drag_box) {
+    const QRect& r = *overlay.drag_box;
+    p.drawRect(m.rect(r.left(), r.top(), r.right(), r.bottom()));
+  }
+  if (overlay.drag_line)
+    p.drawLine(m.point(overlay.drag_line->x1(), overlay.drag_line->y1()),
+               m.point(overlay.drag_line->x2(), overlay.drag_line->y2()));
+  for (const QRect& r : overlay.outlines) p.drawRect(m.rect(r.left(), r.top(), r.right(), r.bottom()));
+  for (const QLine& l : overlay.outline_lines) p.drawLine(m.point(l.x1(), l.y1()), m.point(l.x2(), l.y2()));
+  paint_handle_points(p, overlay.handles, m);
 }
 
 void paint_overlays(QPainter& p, QSize size, const DesignView& view, const Mapper& m, QPoint shift) {
   const LabelDocument& d = *view.document;
-  if (d.current() >= 0 && d.current() < d.count()) paint_handles(p, d.object(d.current()), m);
+  if (view.overlay.shows_selection) {
+    paint_dragged_selection(p, view.overlay, m);
+  } else {
+    if (d.current() >= 0 && d.current() < d.count()) paint_handles(p, d.object(d.current()), m);
+  }
   p.setBrush(Qt::NoBrush);
-  for (int i : d.group()) {
+  for (int i : view.overlay.shows_selection ? std::vector<int>{} : d.group()) {
     if (i < 0 || i >= d.count()) continue;
     const LabelObject& o = d.object(i);
     p.setPen(dotted(colors::kHighlight));

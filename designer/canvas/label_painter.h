@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "canvas/canvas_geometry.h"
 #include "canvas/object_pictures.h"
@@ -32,6 +33,15 @@ struct CanvasOverlay {
   std::optional<QLine> rubber_line;  // a line being drawn out
   std::optional<QRect> rubber_box;   // a box being drawn out
   std::optional<QRect> area;         // the area selection being dragged
+  // While a selection is dragged the overlay shows it where it goes, in
+  // place of the document's highlight: the object's outline (a line for a
+  // line), its handles and the outlines of a group being moved.
+  bool shows_selection = false;
+  std::optional<QRect> drag_box;
+  std::optional<QLine> drag_line;
+  std::vector<QPoint> handles;  // the handles' centres
+  std::vector<QRect> outlines;
+  std::vector<QLine> outline_lines;
 };
 
 struct DesignView {

@@ -7,17 +7,17 @@ namespace lbl::design {
 // EditMode values.
 enum EditMode : int {
   kModeIdle = 0,
-  kModeLineTool = 101,       // waiting for a line's first corner
-  kModeBoxTool = 102,        // a box's (or, with line mode 0, a line's) first corner
+  kModeLineTool = 101,  // waiting for a line's first corner
+  kModeBoxTool = 102,   // a box's (or, with line mode 0, a line's) first corner
   kModeTextTool = 103,
-  kModeAreaDrag = 104,       // an area selection being dragged
-  kModeGroup = 105,          // a set of objects is selected
-  kModeLineDrag = 201,       // a new line being drawn out
-  kModeBoxDrag = 202,        // a new box being drawn out
-  kModeLineSelected = 500,   // a line (kind 7) is selected
-  kModeObjectSelected = 501, // any other object is selected
-  kModeLineHandle = 502,     // a handle of the selected line is dragged
-  kModeObjectHandle = 503,   // a handle of the selected object is dragged
+  kModeAreaDrag = 104,        // an area selection being dragged
+  kModeGroup = 105,           // a set of objects is selected
+  kModeLineDrag = 201,        // a new line being drawn out
+  kModeBoxDrag = 202,         // a new box being drawn out
+  kModeLineSelected = 500,    // a line (kind 7) is selected
+  kModeObjectSelected = 501,  // any other object is selected
+  kModeLineHandle = 502,      // a handle of the selected line is dragged
+  kModeObjectHandle = 503,    // a handle of the selected object is dragged
   kModePictureTool = 506,
   kModeBarcodeTool = 507,
   kModePdf417Tool = 509,
@@ -31,7 +31,7 @@ enum EditMode : int {
 enum ActiveCommand : int {
   kActiveNone = 0,
   kActiveHeader = 12,
-  kActiveReverseTool = 14,   // one-click tools
+  kActiveReverseTool = 14,  // one-click tools
   kActiveRotateTool = 16,
   kActiveNew = 20,
   kActiveOpen = 21,
