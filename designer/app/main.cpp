@@ -52,8 +52,7 @@ int main(int argc, char** argv) {
   frame.show();
   // The rest of the start-up runs once the frame is on the screen.
   QTimer::singleShot(0, &frame, [&] {
-    if (!label.empty()) frame.open_label(label.front());
-    kit.entry_points().sayright(language, 1, 0);
+    frame.start_up(label.empty() ? std::nullopt : std::optional<std::filesystem::path>(label.front()));
   });
   return app.exec();
 }
