@@ -93,6 +93,7 @@ DesignFrame::DesignFrame(DesignEnvironment environment, LblkitEntryPoints kit, i
   strings_.set_offset(language);
   interaction_ = new DesignInteraction(&document_, canvas_, &strings_, kit_, this);
   setCentralWidget(canvas_);
+  setWindowIcon(command_glyph(kCmdBarcodeTool));
   canvas_->set_title(strings_.text(text::kProductTitle));
   build_actions();
   build_menus();

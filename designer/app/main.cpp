@@ -3,6 +3,7 @@
 //   lbldesign         (starts without a label)
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
   QString problem;
   if (!kit.load(QString::fromStdString(program_file_directory.string()), &problem)) {
     std::fprintf(stderr, "lbldesign: the dialog library lblkit cannot be loaded (%s)\n", qPrintable(problem));
+    // The program does not start; the user is told why.
+    QMessageBox::critical(nullptr, QStringLiteral("lbldesign"),
+                          QStringLiteral("Invalid module: lblkit\n\n%1").arg(problem));
     return 1;
   }
 

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/command_glyphs.h"
 #include "app/design_frame.h"
 #include "canvas/screen_scale.h"
 #include "interaction/design_modes.h"
@@ -777,6 +778,22 @@ class DesignFrameTest : public QObject {
                        static_cast<QWidget*>(frame.height_list()), static_cast<QWidget*>(frame.value_field())})
       QVERIFY(!w->isEnabled());
     QVERIFY(frame.tool_bar_2()->y() > frame.tool_bar_1()->y());
+  }
+
+  void every_button_has_a_picture_of_its_own() {
+    QList<QImage> seen;
+    for (const CommandEntry& entry : command_table()) {
+      if (entry.bar == CommandBar::None) continue;
+      const QImage image = command_glyph_image(entry.id);
+      QCOMPARE(image.size(), QSize(20, 20));
+      int inked = 0;
+      for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) inked += qAlpha(image.pixel(x, y)) > 0;
+      QVERIFY2(inked > 10, qPrintable(QString::number(entry.id)));
+      QVERIFY2(!seen.contains(image), qPrintable(QString::number(entry.id)));
+      seen << image;
+    }
+    QCOMPARE(seen.size(), 28);
   }
 
   void start_up_opens_the_label_and_shows_the_about_box() {
