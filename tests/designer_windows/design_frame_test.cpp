@@ -848,11 +848,19 @@ class DesignFrameTest : public QObject {
       frame.document().select_object(1);
       QTest::qWait(50);
       frame.grab().save(QStringLiteral("%1/lbldesign-%2.png").arg(folder).arg(language));
-      frame.menuBar()->actions().front()->menu()->popup(frame.mapToGlobal(QPoint(0, 20)));
+      const char* names[] = {"file", "edit", "object", "window"};
+      for (int i = 0; i < 4; ++i) {
+        QMenu* menu = menu_at(frame, i);
+        menu->popup(frame.mapToGlobal(QPoint(0, 20)));
+        QTest::qWait(50);
+        menu->grab().save(QStringLiteral("%1/lbldesign-%2-menu-%3.png").arg(folder, names[i]).arg(language));
+        menu->close();
+      }
+      QMenu* styles = menu_at(frame, 1)->actions().at(10)->menu();
+      styles->popup(frame.mapToGlobal(QPoint(200, 200)));
       QTest::qWait(50);
-      QWidget* menu = frame.menuBar()->actions().front()->menu();
-      menu->grab().save(QStringLiteral("%1/lbldesign-file-menu-%2.png").arg(folder).arg(language));
-      menu->close();
+      styles->grab().save(QStringLiteral("%1/lbldesign-text-menu-%2.png").arg(folder).arg(language));
+      styles->close();
     }
   }
 };
