@@ -250,6 +250,27 @@ QImage command_glyph_image(int id) {
   return image;
 }
 
-QIcon command_glyph(int id) { return QIcon(QPixmap::fromImage(command_glyph_image(id))); }
+QImage disabled_glyph_image(int id) {
+  // Grey and faint, so that a disabled button reads as such even where
+  // the picture is mostly black.
+  QImage image = command_glyph_image(id);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = line[x];
+      const int alpha = qAlpha(p) * 2 / 5;
+      const int grey = 96 + qGray(p) * 3 / 8;  // premultiplied below
+      line[x] = qRgba(grey * alpha / 255, grey * alpha / 255, grey * alpha / 255, alpha);
+    }
+  }
+  return image;
+}
+
+QIcon command_glyph(int id) {
+  QIcon icon;
+  icon.addPixmap(QPixmap::fromImage(command_glyph_image(id)), QIcon::Normal);
+  icon.addPixmap(QPixmap::fromImage(disabled_glyph_image(id)), QIcon::Disabled);
+  return icon;
+}
 
 }  // namespace lbl::design
