@@ -412,6 +412,11 @@ class DesignFrameTest : public QObject {
     QCOMPARE(frame.action(kCmdExit)->statusTip(), u"離開本執行程式"_s);
     QCOMPARE(frame.action(kCmdStrikeOut)->statusTip(), u"設定字形為加刪除線字的切換"_s);
     QCOMPARE(frame.action(kCmdZoomOut)->statusTip(), u"將目前編輯之視窗拉遠..."_s);
+    // The buttons' tool tips are the captions without mnemonic and keys.
+    QCOMPARE(frame.action(kCmdNew)->toolTip(), u"新建檔案"_s);
+    QCOMPARE(frame.action(kCmdPdf417Tool)->toolTip(), u"2D 條碼"_s);
+    QCOMPARE(frame.action(kCmdZoomIn)->toolTip(), u"拉    近"_s);
+    QCOMPARE(frame.action(kCmdBold)->toolTip(), u"粗體"_s);
   }
 
   void every_command_has_its_texts_in_three_languages() {
