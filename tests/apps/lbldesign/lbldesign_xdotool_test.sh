@@ -60,6 +60,8 @@ keys_to() {
   xdotool windowfocus --sync "$window"
   xdotool key --clearmodifiers "$@"
 }
+visible_windows() { xdotool search --onlyvisible --pid "$designer_pid" 2>/dev/null; }
+about_box_shown() { [[ $(visible_windows | wc -l) -ge 2 ]]; }
 shot() { [[ -n "$shots" ]] && command -v import >/dev/null && import -window root "$shots/lbldesign-x-$language-$1.png"; }
 
 # Through the menu's keys: the label format dialog, with the width typed.
@@ -92,9 +94,12 @@ while read -r language format_key header_dialog question; do
   title=$(xdotool getwindowname "$(window_named "sample.lei")")
   [[ "$title" == *"[$run/sample.lei] [60.0mm X 40.0mm] [For "* ]] || fail "title line: $title"
   # The about box of the start-up closes with a click.
-  sleep 0.5
-  xdotool mousemove 640 512 click 1
-  sleep 0.3
+  wait_for about_box_shown || fail "no about box at start"
+  about=$(visible_windows | grep -vx "$(window_named "sample.lei")" | head -n1)
+  eval "$(xdotool getwindowgeometry --shell "$about")"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+  wait_for bash -c "! xdotool getwindowname $about >/dev/null 2>&1 || [[ \$(xdotool search --onlyvisible --pid $designer_pid | wc -l) -le 1 ]]" ||
+    fail "the about box did not close"
   shot start
 
   change_width 70
