@@ -122,6 +122,11 @@ DesignFrame::DesignFrame(DesignEnvironment environment, LblkitEntryPoints kit, i
   update_status();
 }
 
+DesignFrame::~DesignFrame() {
+  delete interaction_;
+  delete canvas_;
+}
+
 QAction* DesignFrame::action(int id) const {
   const auto it = actions_.find(id);
   return it == actions_.end() ? nullptr : it->second;

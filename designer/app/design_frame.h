@@ -43,6 +43,8 @@ class DesignFrame : public QMainWindow {
 
   // kit: the dialog library's entry points; language: 0, 400 or 800.
   DesignFrame(DesignEnvironment environment, LblkitEntryPoints kit, int language, QWidget* parent = nullptr);
+  // The drawing window and its behaviour go before the document they show.
+  ~DesignFrame() override;
 
   void set_message_box(MessageBox box) { message_box_ = std::move(box); }
   void set_help_viewer(HelpViewer viewer) { help_viewer_ = std::move(viewer); }
