@@ -1,34 +1,13 @@
 #pragma once
 // Numbers of the designer's own texts (resources/strings/lbldesign.tsv).
+// The captions and hints of the commands are numbered by the command table
+// (rules/command_table.h).
 
 namespace lbl::design::text {
 
-// Hints of the commands (the status bar shows them): the command's number.
-constexpr int kNewHint = 101;
-constexpr int kOpenHint = 102;
-constexpr int kSaveHint = 103;
-constexpr int kSaveAsHint = 104;
-constexpr int kLayoutHint = 105;
-constexpr int kHeaderHint = 133;
-constexpr int kExitHint = 24310;
-// Menu captions.
-constexpr int kFileMenu = 230;
-constexpr int kNewCaption = 231;
-constexpr int kOpenCaption = 232;
-constexpr int kSaveCaption = 233;
-constexpr int kSaveAsCaption = 234;
-constexpr int kHeaderCaption = 235;
-constexpr int kLayoutCaption = 236;
-constexpr int kExitCaption = 237;
-constexpr int kEditMenu = 238;
-constexpr int kUndoCaption = 239;
-constexpr int kRedoCaption = 240;
-constexpr int kZoomCaption = 241;
-// The product title and the status texts.
+// The product title.
 constexpr int kProductTitle = 300;
-constexpr int kNoLabelStatus = 302;
-constexpr int kEmptyLabelStatus = 303;
-constexpr int kIdleStatus = 304;
+// Status texts shown while a file dialog runs.
 constexpr int kOpenStatus = 323;
 constexpr int kSaveAsStatus = 324;
 // Messages and dialog captions.
@@ -43,6 +22,8 @@ constexpr int kOpenDialogCaption = 612;
 constexpr int kLabelFilter = 613;
 constexpr int kSaveAsDialogCaption = 614;
 constexpr int kHeaderDialogCaption = 615;
+constexpr int kDeleteFilesCaption = 617;
+constexpr int kPrintCaption = 620;
 constexpr int kPosition = 621;
 constexpr int kLanguageOffset = 622;
 

@@ -3,6 +3,7 @@
 //   lbldesign         (starts without a label)
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
   QString problem;
   if (!kit.load(QString::fromStdString(program_file_directory.string()), &problem)) {
     std::fprintf(stderr, "lbldesign: the dialog library lblkit cannot be loaded (%s)\n", qPrintable(problem));
+    // The program does not start; the user is told why.
+    QMessageBox::critical(nullptr, QStringLiteral("lbldesign"),
+                          QStringLiteral("Invalid module: lblkit\n\n%1").arg(problem));
     return 1;
   }
 
@@ -52,8 +56,7 @@ int main(int argc, char** argv) {
   frame.show();
   // The rest of the start-up runs once the frame is on the screen.
   QTimer::singleShot(0, &frame, [&] {
-    if (!label.empty()) frame.open_label(label.front());
-    kit.entry_points().sayright(language, 1, 0);
+    frame.start_up(label.empty() ? std::nullopt : std::optional<std::filesystem::path>(label.front()));
   });
   return app.exec();
 }

@@ -61,16 +61,22 @@ SelectionToolBar::SelectionToolBar(DesignInteraction* interaction, const std::ar
   value_->setMaxLength(kValueTextLimit);
   value_->setEnabled(false);
 
-  addWidget(font_);
-  add_gap(5);
-  addWidget(width_);
-  add_gap(5);
-  addWidget(height_);
-  add_gap(10);
-  for (QAction* action : styles)
-    if (action) addAction(action);
-  add_gap(10);
-  addWidget(value_);
+  // In the order of the command table's tool bar 2; a negative entry is a
+  // gap of that many pixels.
+  for (int id : tool_bar_2_layout()) {
+    if (id < 0)
+      add_gap(-id);
+    else if (id == kCmdFontList)
+      addWidget(font_);
+    else if (id == kCmdWidthList)
+      addWidget(width_);
+    else if (id == kCmdHeightList)
+      addWidget(height_);
+    else if (id == kCmdValueField)
+      addWidget(value_);
+    else if (id >= kCmdBold && id <= kCmdCentred && styles[id - kCmdBold])
+      addAction(styles[id - kCmdBold]);
+  }
 
   connect(font_, &QComboBox::activated, this,
           [this](int row) { interaction_->choose_font_entry(row, bytes_of(font_->itemText(row))); });

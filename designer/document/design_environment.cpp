@@ -15,6 +15,7 @@ PrinterGeometry printer_geometry(const DesignEnvironment& environment, int print
   };
   g.anchor_rule = number("ADDR", 0) == 1 ? 1 : 0;
   g.line_mode = number("FULL", 1);
+  g.straight_lines_only = trim_right(config->value(kGlobalFirst, kGlobalLast, "SLASH", printer_type)).starts_with('1');
   const int dpi = number("DOT", 203);
   g.dots_per_inch = dpi > 0 ? dpi : 203;
   return g;

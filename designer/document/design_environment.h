@@ -27,9 +27,10 @@ struct DesignEnvironment {
 // The printer model's values the document follows, from the global section
 // of the main configuration file for the label's printer type.
 struct PrinterGeometry {
-  int anchor_rule = 0;      // ADDR
-  int line_mode = 1;        // FULL
-  int dots_per_inch = 203;  // DOT (203 when the key is missing)
+  int anchor_rule = 0;               // ADDR
+  int line_mode = 1;                 // FULL
+  bool straight_lines_only = false;  // SLASH begins with "1"
+  int dots_per_inch = 203;           // DOT (203 when the key is missing)
 };
 PrinterGeometry printer_geometry(const DesignEnvironment& environment, int printer_type);
 

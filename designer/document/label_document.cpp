@@ -127,6 +127,14 @@ void LabelDocument::refresh_all() {
   restore_objects(s);
 }
 
+void LabelDocument::take_printed(const LabelObject* objects, const LabelHeader& header) {
+  ObjectsState s = objects_state();
+  std::copy(objects, objects + s.count(), s.objects.begin());
+  restore_header(header);
+  rebuild_all(s);
+  restore_objects(s);
+}
+
 bool LabelDocument::push_objects(ChangeKind kind, ObjectsState after) {
   auto* command = new LabelChangeCommand(this, kind);
   command->set_objects(objects_state(), std::move(after));

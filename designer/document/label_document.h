@@ -122,6 +122,13 @@ class LabelDocument : public QObject {
   // Renews every date/time value, linked value and bitmap without making a
   // step (after printing, which may have changed the clock's reading).
   void refresh_all();
+  // After printing from the designer: the print dialogs worked on copies of
+  // the objects (serial numbers advanced, values of the last record) and of
+  // the header (port, delimiter, blank labels). The copies are taken back
+  // and everything renewed, without a step: the label does not count as
+  // changed. objects holds count() objects; the header's directory and name
+  // stay the file's.
+  void take_printed(const LabelObject* objects, const LabelHeader& header);
 
   // ---- selection (never a change of the label) ----
   int current() const { return selection_.current; }

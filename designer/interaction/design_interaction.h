@@ -22,6 +22,7 @@
 #include "document/object_geometry.h"
 #include "i18n/string_table.h"
 #include "interaction/design_modes.h"
+#include "rules/command_table.h"
 #include "interaction/selection_lists.h"
 #include "model/label_model.h"
 
@@ -84,6 +85,7 @@ class DesignInteraction : public QObject {
   void select_all();               // 130
   void edit_fields();              // 120, the field editor
   void toggle_style(int command);  // 139 to 143
+  void nudge(int dx, int dy);      // the arrow keys
   // The style commands apply: a Windows-font text or text block is selected
   // (or a group of them that can be edited together); centring (143) only
   // for one Windows-font text.
@@ -154,6 +156,7 @@ class DesignInteraction : public QObject {
   QPoint to_pixels(int x, int y) const;
   ListSource list_source() const;
   int kit_language() const;
+  CommandFacts style_facts() const;
   std::string text_bytes(int number) const;
   bool straight(Qt::KeyboardModifiers modifiers) const;
   bool line_selected() const { return record_.is(ObjectKind::Line); }

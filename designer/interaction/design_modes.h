@@ -80,6 +80,11 @@ enum CommandId : int {
   kCmdSelectAll = 130,
   kCmdDeleteFiles = 132,
   kCmdHeader = 133,
+  kArrowLeft = 134,  // the keys bound without a command of their own
+  kArrowUp = 135,
+  kArrowRight = 136,
+  kArrowDown = 137,
+  kEnterKey = 138,
   kCmdBold = 139,
   kCmdItalic = 140,
   kCmdUnderline = 141,

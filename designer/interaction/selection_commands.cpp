@@ -108,15 +108,31 @@ void DesignInteraction::edit_fields() {
   end_mode();
 }
 
+// The arrow keys move the selection (one object or the group) by one dot;
+// the moves of one run are one undo step. Without a selection they do
+// nothing.
+void DesignInteraction::nudge(int dx, int dy) {
+  if (mode_ != kModeLineSelected && mode_ != kModeObjectSelected && mode_ != kModeGroup) return;
+  document_->move_selection(dx, dy);
+}
+
+// The style buttons follow the command table's enabler rules, with the
+// working copy of the selection.
 bool DesignInteraction::styles_enabled() const {
-  const bool windows = record_.is(ObjectKind::WindowsText) || record_.is(ObjectKind::TextBlock);
-  if (mode_ == kModeObjectSelected || mode_ == kModeObjectHandle) return windows;
-  if (mode_ == kModeGroup) return windows && document_->group_editable();
-  return false;
+  return command_enabled(*find_command(kCmdBold), style_facts());
 }
 
 bool DesignInteraction::centring_enabled() const {
-  return (mode_ == kModeObjectSelected || mode_ == kModeObjectHandle) && record_.is(ObjectKind::WindowsText);
+  return command_enabled(*find_command(kCmdCentred), style_facts());
+}
+
+CommandFacts DesignInteraction::style_facts() const {
+  CommandFacts facts;
+  facts.mode = mode_;
+  facts.active = active_;
+  facts.selection_kind = record_.kind;
+  facts.group_editable = document_->group_editable();
+  return facts;
 }
 
 void DesignInteraction::toggle_style(int command) {

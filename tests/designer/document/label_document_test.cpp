@@ -666,6 +666,30 @@ TEST(LabelDocument, ANewLabelTakesTheFreeNameAndSavesThere) {
   EXPECT_EQ(d.file_path(), suite / "NONAME2.LEI");
 }
 
+// Printing works on copies of the objects and the header; what it leaves in
+// them comes back without a step and without making the label changed.
+TEST(LabelDocument, WhatPrintingLeftComesBackWithoutAStep) {
+  TestSuite suite;
+  LabelDocument d(suite.environment());
+  ASSERT_EQ(d.open(suite / "sample.lei"), kLabelRead);
+  const std::string directory(field_text(d.header().directory));
+  std::vector<LabelObject> objects(d.objects(), d.objects() + kMaxObjects);
+  LabelHeader header = d.header();
+  set_field(objects[2].value, "0099");
+  header.port = 3;
+  set_field(header.name, "other.lei");
+  set_field(header.directory, "/elsewhere");
+  d.take_printed(objects.data(), header);
+  EXPECT_EQ(value_of(d, 2), "0099");
+  EXPECT_EQ(d.header().port, 3);
+  EXPECT_EQ(field_text(d.header().name), "sample.lei");
+  EXPECT_EQ(field_text(d.header().directory), directory);
+  EXPECT_EQ(d.count(), 4);
+  EXPECT_FALSE(d.dirty());
+  EXPECT_EQ(d.undo_stack()->count(), 0);
+  EXPECT_NE(d.bitmap(2), nullptr);
+}
+
 TEST(LabelDocument, SaveAsTakesTheNewNameAndWritesThere) {
   TestSuite suite;
   LabelDocument d(suite.environment());
