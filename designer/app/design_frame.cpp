@@ -110,6 +110,7 @@ DesignFrame::DesignFrame(DesignEnvironment environment, LblkitEntryPoints kit, i
     update_commands();
   });
   connect(interaction_, &DesignInteraction::modeChanged, this, &DesignFrame::update_commands);
+  connect(interaction_, &DesignInteraction::modeChanged, this, &DesignFrame::update_status);
   connect(interaction_, &DesignInteraction::statusMessage, status_text_, &QLabel::setText);
   connect(&document_, &LabelDocument::headerChanged, this, &DesignFrame::update_title);
   connect(&document_, &LabelDocument::headerChanged, this, &DesignFrame::follow_printer_model);

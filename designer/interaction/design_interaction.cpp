@@ -178,8 +178,12 @@ void DesignInteraction::publish_lists(const SelectionLists& lists) {
   emit listsChanged();
 }
 
+// The kinds without lists (PDF417, pictures, lines, bars, boxes) show them
+// empty and disabled rather than those of the object selected before, whose
+// value the field would otherwise still show.
 void DesignInteraction::fill_one() {
-  if (std::optional<SelectionLists> lists = fill_lists(record_, list_source())) publish_lists(*lists);
+  const std::optional<SelectionLists> lists = fill_lists(record_, list_source());
+  publish_lists(lists ? *lists : empty_lists());
 }
 
 void DesignInteraction::select_step(int index, bool fill) {
