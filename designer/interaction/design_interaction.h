@@ -22,9 +22,9 @@
 #include "document/object_geometry.h"
 #include "i18n/string_table.h"
 #include "interaction/design_modes.h"
-#include "rules/command_table.h"
 #include "interaction/selection_lists.h"
 #include "model/label_model.h"
+#include "rules/command_table.h"
 
 namespace lbl::design {
 
@@ -157,6 +157,7 @@ class DesignInteraction : public QObject {
   ListSource list_source() const;
   int kit_language() const;
   CommandFacts style_facts() const;
+  void change_size(const SizeEditResult& result, ToolList& list, int group_code);
   std::string text_bytes(int number) const;
   bool straight(Qt::KeyboardModifiers modifiers) const;
   bool line_selected() const { return record_.is(ObjectKind::Line); }

@@ -163,47 +163,33 @@ void DesignInteraction::choose_font_entry(int row, const std::string& entry) {
 }
 
 void DesignInteraction::change_width(const std::string& text, bool chosen) {
-  const OwnChange own(own_changes_);
   if (!selected()) return;
-  const SizeEditResult result = edit_width(record_, text, chosen, list_source());
-  switch (result.edit) {
-    case SizeEdit::Unchanged: return;
-    case SizeEdit::Restored:
-      lists_.width.text = result.shown;
-      emit listsChanged();
-      return;
-    case SizeEdit::Cleared:
-      lists_.width.text.clear();
-      emit listsChanged();
-      return;
-    case SizeEdit::Changed: break;
-  }
-  if (mode_ == kModeGroup) {
-    if (document_->group_editable()) document_->apply_to_group(record_, kGroupWidth);
-    refresh_group_lists();
-    return;
-  }
-  store_record(false);
+  change_size(edit_width(record_, text, chosen, list_source()), lists_.width, kGroupWidth);
 }
 
 void DesignInteraction::change_height(const std::string& text, bool chosen) {
-  const OwnChange own(own_changes_);
   if (!selected()) return;
-  const SizeEditResult result = edit_height(record_, text, chosen, list_source());
+  change_size(edit_height(record_, text, chosen, list_source()), lists_.height, kGroupHeight);
+}
+
+// A typed or chosen size: restored or cleared in its list, or stored into
+// the object or the group.
+void DesignInteraction::change_size(const SizeEditResult& result, ToolList& list, int group_code) {
+  const OwnChange own(own_changes_);
   switch (result.edit) {
     case SizeEdit::Unchanged: return;
     case SizeEdit::Restored:
-      lists_.height.text = result.shown;
+      list.text = result.shown;
       emit listsChanged();
       return;
     case SizeEdit::Cleared:
-      lists_.height.text.clear();
+      list.text.clear();
       emit listsChanged();
       return;
     case SizeEdit::Changed: break;
   }
   if (mode_ == kModeGroup) {
-    if (document_->group_editable()) document_->apply_to_group(record_, kGroupHeight);
+    if (document_->group_editable()) document_->apply_to_group(record_, group_code);
     refresh_group_lists();
     return;
   }
