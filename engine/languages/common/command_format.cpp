@@ -39,6 +39,12 @@ class Writer {
     std::memcpy(buffer_ + at_, text, length);
     at_ += length;
   }
+  // Room for length bytes written in place by the caller, who then commits them.
+  char* reserve(std::size_t length) {
+    if (length > sizeof buffer_ - at_) flush();
+    return buffer_ + at_;
+  }
+  void commit(std::size_t length) { at_ += length; }
   void fill(std::size_t count, char c) {
     while (count-- > 0) put(c);
   }
@@ -91,7 +97,9 @@ void put_number(Writer& out, unsigned long long magnitude, bool negative, unsign
     if (!spec.left) out.fill(fill, ' ');
     if (negative) out.put('-');
   }
-  out.put(p, count);
+  char* to = out.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) to[i] = p[i];
+  out.commit(count);
   if (spec.left) out.fill(fill, ' ');
 }
 
@@ -237,15 +245,13 @@ void append_format(std::string& out, const char* format, ...) {
   const std::size_t at = out.size();
   va_list args;
   va_start(args, format);
-  va_list again;
-  va_copy(again, args);
   const bool written = append_simple(out, format, args);
   va_end(args);
-  if (!written) {
-    out.resize(at);
-    append_with_vsnprintf(out, format, again);
-  }
-  va_end(again);
+  if (written) return;
+  out.resize(at);
+  va_start(args, format);
+  append_with_vsnprintf(out, format, args);
+  va_end(args);
 }
 
 }  // namespace lbl
