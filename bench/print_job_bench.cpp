@@ -12,13 +12,7 @@
 // With PRINT_JOB_BENCH_KEEP set, the labels, records and the last output of
 // each case stay in the temporary directory, whose path is printed.
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/job_process.h"
 #include "job/job_runner.h"
 #include "model/label_file.h"
 #include "records/record_lines.h"
@@ -88,33 +83,11 @@ void write_records(const fs::path& path, int count) {
         << 10000 + i % 89999 << ";1;1;\r\n";
 }
 
-struct Run {
-  double seconds;
-  long peak_kb;
-  int status;
-};
-
-template <typename Child>
-Run run_child(Child&& child) {
-  auto start = std::chrono::steady_clock::now();
-  pid_t pid = fork();
-  if (pid == 0) _exit(child());
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return {seconds, usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
+using bench::Run;
 
 Run run_lbl(const std::string& lbl, const fs::path& label, const fs::path& records, const fs::path& out,
             const std::string& suite) {
-  return run_child([&] {
-    // lbl's report of each job would only break up the table.
-    if (int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0) ::dup2(quiet, STDERR_FILENO);
-    execl(lbl.c_str(), lbl.c_str(), "print", label.c_str(), records.c_str(), "--out", out.c_str(), "--suite",
-          suite.c_str(), static_cast<char*>(nullptr));
-    return 127;
-  });
+  return bench::run_program({lbl, "print", label, records, "--out", out, "--suite", suite});
 }
 
 std::vector<std::string> split_list(const std::string& text) {
