@@ -7,7 +7,10 @@
 // table gives wall time and peak memory of each run, then the ratios of
 // glabels-3-batch to the suite. Without glabels-3-batch on the PATH (the
 // set-up script installs it) its rows are skipped with a message.
-//   side_by_side_bench [--records N,N,…] [LBL] [SUITE_DIR]
+// glabels-3-batch's memory and time grow faster than its record count: a run
+// still going after --limit seconds (600 unless given) is stopped, and the
+// table says so with the time and memory it had reached.
+//   side_by_side_bench [--records N,N,…] [--limit SECONDS] [LBL] [SUITE_DIR]
 // With SIDE_BY_SIDE_BENCH_KEEP set, the files stay in the temporary directory.
 
 #include <QCoreApplication>
@@ -138,7 +141,9 @@ bool on_path(const std::string& program) {
 void print_row(const char* who, int count, const bench::Run& run, const fs::path& output) {
   std::error_code ec;
   const auto size = fs::file_size(output, ec);
-  if (run.status != 0) {
+  if (run.timed_out) {
+    std::printf("%-24s %8d   stopped after %.0f s, %.1f MiB reached\n", who, count, run.seconds, run.peak_kb / 1024.0);
+  } else if (run.status != 0) {
     std::printf("%-24s %8d   failed with status %d\n", who, count, run.status);
   } else {
     std::printf("%-24s %8d %10.3f %12.0f %10.1f %11.1f\n", who, count, run.seconds, count / run.seconds,
@@ -153,9 +158,12 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   std::vector<std::string> positional;
   std::vector<int> counts;
+  double limit_seconds = 600;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--records" && i + 1 < argc) {
+    if (arg == "--limit" && i + 1 < argc) {
+      limit_seconds = std::atof(argv[++i]);
+    } else if (arg == "--records" && i + 1 < argc) {
       std::string list = argv[++i];
       for (std::size_t at = 0; at <= list.size();) {
         std::size_t end = list.find(',', at);
@@ -193,14 +201,16 @@ int main(int argc, char** argv) {
     if (!yardstick) continue;
     write_yardstick_records(dir / "records.csv", count);
     const fs::path other = dir / "glabels.pdf";
-    const bench::Run glabels =
-        bench::run_program({kYardstick, "-i", "records.csv", "-o", other.string(), "label.glabels"}, dir);
+    const bench::Run glabels = bench::run_program(
+        {kYardstick, "-i", "records.csv", "-o", other.string(), "label.glabels"}, dir, limit_seconds);
     print_row(kYardstick, count, glabels, other);
-    if (glabels.status != 0) continue;
+    if (glabels.status != 0 && !glabels.timed_out) continue;
     for (const auto& [name, run] : {std::pair{"ZPL", to_zpl}, std::pair{"driver PDF", to_pdf}}) {
       if (run.status != 0) continue;
-      std::printf("  %s / suite (%s): wall time x%.1f, peak memory x%.1f\n", kYardstick, name,
-                  glabels.seconds / run.seconds, static_cast<double>(glabels.peak_kb) / run.peak_kb);
+      // A stopped run gives lower bounds.
+      std::printf("  %s / suite (%s): wall time x%s%.1f, peak memory x%s%.1f\n", kYardstick, name,
+                  glabels.timed_out ? ">" : "", glabels.seconds / run.seconds, glabels.timed_out ? ">" : "",
+                  static_cast<double>(glabels.peak_kb) / run.peak_kb);
     }
     std::fflush(stdout);
   }
