@@ -25,40 +25,41 @@ struct HexPairs {
 };
 constexpr HexPairs kHexPairs;
 
-std::uint64_t load_word(const std::uint8_t* bytes) {
+std::uint64_t load_word(const void* bytes) {
   std::uint64_t word;
   std::memcpy(&word, bytes, sizeof word);
   return word;
 }
 
-// Index of the first byte from `from` that is not `value`, eight at a time.
-int end_of_bytes(const std::uint8_t* row, int from, int bytes, std::uint8_t value) {
+// True when every byte from `from` is `value`, eight at a time.
+bool all_bytes_from(const std::uint8_t* row, int from, int bytes, std::uint8_t value) {
   const std::uint64_t repeated = 0x0101010101010101ULL * value;
   int i = from;
   while (i + 8 <= bytes && load_word(row + i) == repeated) i += 8;
   while (i < bytes && row[i] == value) ++i;
+  return i == bytes;
+}
+
+// Length of the run of equal digits that starts at digits[0], eight at a time.
+std::size_t run_length(const char* digits, std::size_t count) {
+  const std::uint64_t repeated = 0x0101010101010101ULL * static_cast<unsigned char>(digits[0]);
+  std::size_t i = 1;
+  while (i + 8 <= count && load_word(digits + i) == repeated) i += 8;
+  while (i < count && digits[i] == digits[0]) ++i;
   return i;
 }
 
-int nibble_at(const std::uint8_t* row, int index) {
-  const std::uint8_t b = row[index / 2];
-  return (index % 2 == 0) ? (b >> 4) : (b & 0x0F);
-}
-
-// Digits from `index` (counted in digits) that equal the digit there: whole
-// bytes of two equal digits are skipped a word at a time.
-int run_at(const std::uint8_t* row, int bytes, int index) {
-  const int digits = 2 * bytes;
-  const int d = nibble_at(row, index);
-  int end = index + 1;
-  if (end % 2 == 1) {
-    if (end >= digits || nibble_at(row, end) != d) return end - index;
-    ++end;
+// Appends the runs of the row's digits (never the whole row as one digit).
+void append_runs(std::string& out, const char* digits, std::size_t count) {
+  std::size_t i = 0;
+  while (i < count) {
+    const std::size_t run = run_length(digits + i, count - i);
+    if (run < 3)
+      out.append(run, digits[i]);  // one or two digits go as they are
+    else
+      append_zpl_run(out, digits[i], static_cast<int>(run));
+    i += run;
   }
-  end = 2 * end_of_bytes(row, end / 2, bytes, static_cast<std::uint8_t>(d * 0x11));
-  // The next byte may still begin with the digit (it ends with another).
-  if (end < digits && nibble_at(row, end) == d) ++end;
-  return end - index;
 }
 
 }  // namespace
@@ -85,43 +86,34 @@ void append_zpl_run(std::string& out, char digit, int count) {
 
 void append_zpl_hex_row(std::string& out, const std::uint8_t* row, int bytes, std::string_view line_end) {
   if (bytes <= 0) return;
-  if (row[0] == 0x00 && end_of_bytes(row, 1, bytes, 0x00) == bytes) {
-    out += ',';
+  if ((row[0] == 0x00 || row[0] == 0xFF) && all_bytes_from(row, 1, bytes, row[0])) {
+    out += row[0] == 0x00 ? ',' : '!';
     return;
   }
-  if (row[0] == 0xFF && end_of_bytes(row, 1, bytes, 0xFF) == bytes) {
-    out += '!';
+  // The row's digits from a table of digit pairs, then their runs; short
+  // rows on the stack, longer ones in a buffer of their own.
+  const auto count = static_cast<std::size_t>(bytes) * 2;
+  char on_stack[1024];
+  std::string on_heap;
+  char* digits = on_stack;
+  if (count > sizeof on_stack) {
+    on_heap.resize(count);
+    digits = on_heap.data();
+  }
+  for (int i = 0; i < bytes; ++i) std::memcpy(digits + 2 * i, kHexPairs.digits[row[i]], 2);
+  std::size_t run = run_length(digits, count);
+  if (run == count) {
+    // The whole row is one digit: its count and the digit, no line end.
+    int left = static_cast<int>(run);
+    for (; left > kZplMaxRepeat; left -= kZplMaxRepeat) {
+      append_zpl_repeat_count(out, kZplMaxRepeat);
+      out += digits[0];
+    }
+    append_zpl_repeat_count(out, left);
+    out += digits[0];
     return;
   }
-  const int digits = 2 * bytes;
-  int i = 0;
-  while (i < digits) {
-    int run = run_at(row, bytes, i);
-    const char d = kHex[nibble_at(row, i)];
-    if (run == digits) {
-      // The whole row is one digit: its count and the digit, no line end.
-      while (run > kZplMaxRepeat) {
-        append_zpl_repeat_count(out, kZplMaxRepeat);
-        out += d;
-        run -= kZplMaxRepeat;
-      }
-      append_zpl_repeat_count(out, run);
-      out += d;
-      return;
-    }
-    if (run == 1 && i % 2 == 0 && i + 1 < digits) {
-      // A byte whose digits differ from each other and from the next digit
-      // goes as its two digits; the second digit starts the next run.
-      const char* pair = kHexPairs.digits[row[i / 2]];
-      if (run_at(row, bytes, i + 1) == 1) {
-        out.append(pair, 2);
-        i += 2;
-        continue;
-      }
-    }
-    append_zpl_run(out, d, run);
-    i += run;
-  }
+  append_runs(out, digits, count);
   out.append(line_end);
 }
 
