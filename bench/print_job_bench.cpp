@@ -180,6 +180,7 @@ int main(int argc, char** argv) {
       Run run = run_lbl(lbl, label, records, out, suite);
       if (run.status != 0) {
         std::printf("%s failed with status %d\n", c.name, run.status);
+        if (!std::getenv("PRINT_JOB_BENCH_KEEP")) fs::remove_all(dir);
         return 1;
       }
       std::printf("%-16s %10d %12.3f %14.0f %10.1f %12.1f\n", c.name, count, run.seconds, count / run.seconds,
