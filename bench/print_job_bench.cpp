@@ -12,20 +12,16 @@
 // With PRINT_JOB_BENCH_KEEP set, the labels, records and the last output of
 // each case stay in the temporary directory, whose path is printed.
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "bench/job_process.h"
 #include "job/job_runner.h"
 #include "model/label_file.h"
 #include "records/record_lines.h"
@@ -87,41 +83,55 @@ void write_records(const fs::path& path, int count) {
         << 10000 + i % 89999 << ";1;1;\r\n";
 }
 
-struct Run {
-  double seconds;
-  long peak_kb;
-  int status;
-};
-
-template <typename Child>
-Run run_child(Child&& child) {
-  auto start = std::chrono::steady_clock::now();
-  pid_t pid = fork();
-  if (pid == 0) _exit(child());
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return {seconds, usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
+using bench::Run;
 
 Run run_lbl(const std::string& lbl, const fs::path& label, const fs::path& records, const fs::path& out,
             const std::string& suite) {
-  return run_child([&] {
-    // lbl's report of each job would only break up the table.
-    if (int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0) ::dup2(quiet, STDERR_FILENO);
-    execl(lbl.c_str(), lbl.c_str(), "print", label.c_str(), records.c_str(), "--out", out.c_str(), "--suite",
-          suite.c_str(), static_cast<char*>(nullptr));
-    return 127;
-  });
+  return bench::run_program({lbl, "print", label, records, "--out", out, "--suite", suite});
+}
+
+std::vector<std::string> split_list(const std::string& text) {
+  std::vector<std::string> items;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(',', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) items.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return items;
+}
+
+bool selected(const std::vector<std::string>& only, const std::string& name) {
+  if (only.empty()) return true;
+  for (const std::string& part : only)
+    if (name.find(part) != std::string::npos) return true;
+  return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  std::string lbl = argc > 1 ? argv[1] : LBL_TOOL;
-  std::string suite = argc > 2 ? argv[2] : SUITE_DIR;
+  std::vector<std::string> positional, only;
+  std::vector<int> counts;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--records" || arg == "--only") && i + 1 < argc) {
+      for (const std::string& item : split_list(argv[++i])) {
+        if (arg == "--only")
+          only.push_back(item);
+        else if (int n = std::atoi(item.c_str()); n > 0)
+          counts.push_back(n);
+      }
+    } else {
+      positional.push_back(arg);
+    }
+  }
+  const bool default_counts = counts.empty();
+  if (default_counts) counts = {10000, 100000, 1000000};
+  std::string lbl = positional.size() > 0 ? positional[0] : LBL_TOOL;
+  std::string suite = positional.size() > 1 ? positional[1] : SUITE_DIR;
   fs::path dir = fs::temp_directory_path() / ("print-job-bench-" + std::to_string(getpid()));
   fs::create_directories(dir);
   struct Case {
@@ -157,20 +167,27 @@ int main(int argc, char** argv) {
                {"PAREN drawn", "通用 FMT() 指令 203DPI", false, false}};
   std::printf("%-16s %10s %12s %14s %10s %12s\n", "language", "records", "seconds", "labels/s", "peak MiB",
               "output MiB");
-  for (int count : {10000, 100000}) {
+  for (int count : counts) {
     fs::path records = dir / ("records-" + std::to_string(count) + ".txt");
     write_records(records, count);
     for (const Case& c : cases) {
+      if (!selected(only, c.name)) continue;
+      // A million labels with a drawn graphic each would hold the machine for minutes.
+      if (default_counts && count > 100000 && c.variable_graphic) continue;
       fs::path label = dir / (std::string(c.name) + ".lei");
       write_label(label, c.model, c.variable_graphic, c.readable_lines);
       fs::path out = dir / (std::string(c.name) + ".dat");
       Run run = run_lbl(lbl, label, records, out, suite);
       if (run.status != 0) {
         std::printf("%s failed with status %d\n", c.name, run.status);
+        if (!std::getenv("PRINT_JOB_BENCH_KEEP")) fs::remove_all(dir);
         return 1;
       }
       std::printf("%-16s %10d %12.3f %14.0f %10.1f %12.1f\n", c.name, count, run.seconds, count / run.seconds,
                   run.peak_kb / 1024.0, static_cast<double>(fs::file_size(out)) / (1024.0 * 1024.0));
+      std::fflush(stdout);
+      // A million labels of output per case would fill the temporary directory.
+      if (!std::getenv("PRINT_JOB_BENCH_KEEP")) fs::remove(out);
     }
   }
   if (std::getenv("PRINT_JOB_BENCH_KEEP"))

@@ -52,6 +52,18 @@ JobRunner::JobRunner(const Label& label, const KeyedRecordFile& config, std::uni
 
 JobRunner::~JobRunner() = default;
 
+bool JobRunner::may_render() {
+  if (!generator_) return language_.prints_through_driver;
+  for (int i = 0; i < label_.count; ++i) {
+    const LabelObject& o = label_.objects[i];
+    if (o.is_shape()) continue;
+    if (o.is(ObjectKind::PrinterText) && o.reverse == 0 && !generator_->sends_as_graphic(*context_, o)) continue;
+    if (o.is(ObjectKind::Barcode) && !generator_->sends_as_graphic(*context_, o)) continue;
+    return true;
+  }
+  return false;
+}
+
 bool JobRunner::is_serial_port() const { return label_.header.port == kPortCom1 || label_.header.port == kPortCom2; }
 
 void JobRunner::start() {

@@ -113,6 +113,11 @@ class JobRunner {
   int records_refused() const { return records_refused_; }
   // Labels the print commands sent so far asked for.
   long long labels_sent() const { return labels_sent_; }
+  // The job may ask the renderer for a bitmap: the driver prints pictures,
+  // and a generator sends as pictures what its printer cannot draw. False
+  // only when every object is printer text, a shape or a barcode the printer
+  // draws.
+  bool may_render();
   // The label's language can print: it has a generator or prints through
   // the driver.
   bool can_print() const { return generator_ || language_.prints_through_driver; }

@@ -14,6 +14,8 @@ namespace lbl {
 
 namespace {
 
+constexpr std::size_t kFileBufferBytes = 1 << 18;
+
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -26,7 +28,8 @@ class FileDevice final : public ChannelDevice {
   DeviceWrite write(std::string_view bytes) override {
     DeviceWrite result;
     if (!file_) return {0, "the file is closed"};
-    result.written = std::fwrite(bytes.data(), 1, bytes.size(), file_.get());
+    // One job writes to the file from one thread: no stream lock per command.
+    result.written = fwrite_unlocked(bytes.data(), 1, bytes.size(), file_.get());
     if (result.written != bytes.size()) result.error = std::strerror(errno);
     return result;
   }
@@ -64,6 +67,8 @@ DeviceOpen open_file_device(const std::string& file_name) {
   }
   FileHandle file(std::fopen(file_name.c_str(), "w+b"));
   if (!file) return device_failure(std::strerror(errno));
+  // Large writes: a job of a million labels is a few hundred megabytes.
+  std::setvbuf(file.get(), nullptr, _IOFBF, kFileBufferBytes);
   return std::make_unique<FileDevice>(std::move(file));
 }
 

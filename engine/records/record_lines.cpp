@@ -50,6 +50,7 @@ namespace {
 
 std::vector<std::string> split_fields(std::string_view line, const RecordLayout& layout, std::size_t input_count) {
   std::vector<std::string> fields;
+  fields.reserve(input_count + 2);  // the values, Q and C
   if (layout.fixed_width) {
     std::size_t pos = 0;
     auto take = [&](std::size_t n) {
@@ -94,10 +95,13 @@ void read_quantities(Record& record, const std::string* quantity, const std::str
 Record parse_record_line(std::string_view line, const RecordLayout& layout, std::size_t input_count) {
   std::vector<std::string> fields = split_fields(line, layout, input_count);
   Record record;
-  for (std::size_t i = 0; i < input_count; ++i) record.values.push_back(i < fields.size() ? fields[i] : std::string());
+  record.values.reserve(input_count);
+  // The quantities are read from their fields before the values are moved out.
   read_quantities(record, fields.size() > input_count ? &fields[input_count] : nullptr,
                   layout.has_same_number && fields.size() > input_count + 1 ? &fields[input_count + 1] : nullptr,
                   layout.quantities_at_least_one);
+  for (std::size_t i = 0; i < input_count; ++i)
+    record.values.push_back(i < fields.size() ? std::move(fields[i]) : std::string());
   return record;
 }
 

@@ -117,6 +117,8 @@ class FileRecordSource : public RecordSource {
                                                 int print_mode);
   bool at_end() const override { return !has_line_; }
   Record take() override;
+  // Passes over the next record without reading its fields.
+  void skip() { read_line(); }
   std::size_t size() const override { return lines_; }
 
  private:

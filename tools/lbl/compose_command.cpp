@@ -20,8 +20,6 @@
 
 namespace lbl::tool {
 
-namespace {}  // namespace
-
 int compose_command(const Args& args, const std::filesystem::path& default_suite) {
   std::string problem;
   std::optional<CommandLine> line = CommandLine::parse(args, {"suite", "now"}, &problem);
@@ -41,9 +39,10 @@ int compose_command(const Args& args, const std::filesystem::path& default_suite
   int mode = label_print_mode(label, *config);
   if (mode > 0) mode = kProgramCounts;
 
-  std::vector<Record> records;
-  if (!read_record_file(paths[1], record_delimiter(*config, label.header.delimiter), label.objects, inputs, mode,
-                        records)) {
+  // One record at a time: a file of any length is composed in flat memory.
+  std::unique_ptr<FileRecordSource> records =
+      FileRecordSource::open(paths[1], record_delimiter(*config, label.header.delimiter), label.objects, inputs, mode);
+  if (!records) {
     print_message(suite_strings(suite), kMsgRecordFileCannotOpen, paths[1]);
     return 1;
   }
@@ -53,8 +52,9 @@ int compose_command(const Args& args, const std::filesystem::path& default_suite
   std::vector<LabelObject> position(static_cast<std::size_t>(label.count) + 1);
   std::string prepared;
   int refused = 0;
-  for (std::size_t r = 0; r < records.size(); ++r) {
-    const Record& record = records[r];
+  std::string json_line;
+  for (std::size_t r = 0; !records->at_end(); ++r) {
+    const Record record = records->take();
     // A record the job runner refuses is not listed either.
     if (!record.problem.empty()) {
       std::fprintf(stderr, "lbl compose: record %zu: %s: not printed\n", r + 1, record.problem.c_str());
@@ -96,9 +96,9 @@ int compose_command(const Args& args, const std::filesystem::path& default_suite
           }
           json.end_array();
           json.end_object();
-          std::string line = json.take();
-          line += '\n';
-          std::fwrite(line.data(), 1, line.size(), stdout);
+          json_line = json.take();
+          json_line += '\n';
+          std::fwrite(json_line.data(), 1, json_line.size(), stdout);
         }
       }
       if (int advance = plan.serial_advance(mode); advance > 0) advance_after_print(label, advance);

@@ -1,18 +1,13 @@
 // lbl: the suite's engine from the command line, for automation, scripts and tests.
 
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QCoreApplication>
-#include <QDir>
-#include <QGuiApplication>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string_view>
 
+#include "tools/lbl/application.h"
 #include "tools/lbl/commands.h"
 
 namespace {
@@ -20,7 +15,9 @@ namespace {
 struct Command {
   std::string_view name;
   int (*run)(const lbl::tool::Args& args, const std::filesystem::path& default_suite);
-  bool draws;  // renders text, so needs a QGuiApplication
+  // Renders text, so needs a QGuiApplication. A print job starts without
+  // and raises it when it needs it.
+  bool draws;
 };
 
 int config(const lbl::tool::Args& args, const std::filesystem::path&) { return lbl::tool::config_command(args); }
@@ -28,7 +25,7 @@ int config(const lbl::tool::Args& args, const std::filesystem::path&) { return l
 constexpr Command kCommands[] = {
     {"show", lbl::tool::show_command, false},
     {"compose", lbl::tool::compose_command, false},
-    {"print", lbl::tool::print_command, true},
+    {"print", lbl::tool::print_command, false},
     {"render", lbl::tool::render_command, true},
     {"config", config, false},
 };
@@ -58,20 +55,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   // Rendering draws text and needs a GUI application (printing renders what
-  // the printer cannot draw); without a display it runs on the offscreen
-  // platform.
-  const bool gui = command && command->draws;
-  if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Qt wants a private runtime directory; make the one it would fall back
-  // to, so that it need not warn about it on every run.
-  if (gui && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-    QByteArray runtime = QDir::tempPath().toLocal8Bit() + "/runtime-" + QByteArray::number(getuid());
-    if (mkdir(runtime.constData(), 0700) == 0 || errno == EEXIST) qputenv("XDG_RUNTIME_DIR", runtime);
-  }
-  std::unique_ptr<QCoreApplication> app =
-      gui ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+  // the printer cannot draw, and raises it then).
+  const lbl::tool::ApplicationGuard application = lbl::tool::start_application(argc, argv, command && command->draws);
   if (!command) return lbl::tool::usage("", first.empty() ? "" : "unknown command " + std::string(first));
   const lbl::tool::Args args(argv + 2, argv + argc);
   return command->run(args, QCoreApplication::applicationDirPath().toStdString());

@@ -15,6 +15,7 @@
 #include "languages/language_registry.h"
 #include "output/job_channel.h"
 #include "output/output_stop.h"
+#include "tools/lbl/application.h"
 #include "tools/lbl/commands.h"
 #include "tools/lbl/label_loading.h"
 #include "values/print_mode.h"
@@ -123,6 +124,14 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   }
 
   const bool through_driver = label_language(label, *config).prints_through_driver;
+  // A job into a file that draws nothing needs no GUI application: it is
+  // raised before the job when the job may draw, and in any case on the
+  // first drawing. The driver needs it from the start, and so do ports
+  // whose devices are Qt objects that must not outlive the application they
+  // were made under.
+  const bool to_file = !out_file.empty() || (port.empty() && printer.empty() && label.header.port == kPortFile);
+  const bool gui_when_drawing = to_file && !through_driver;
+  if (!gui_when_drawing) use_gui_application();
   // The channel: the option's, else the label's own port. The driver prints
   // to a queue (--printer, else the default) or into a PDF file (--out).
   const std::size_t record_count = records->size();
@@ -179,9 +188,17 @@ int print_command(const Args& args, const std::filesystem::path& default_suite) 
   backend.printer.document_title = strings.text(kTextSpoolerDocument);
   backend.keep_going = [] { return !interrupted; };
   backend.failed_printer = &failed_printer;
-  PrintSession session(label, *config, std::move(records), *channel, suite_print_backends(label, *config, backend),
-                       std::move(options), &progress);
+  PrintBackends backends = suite_print_backends(label, *config, backend);
+  if (gui_when_drawing)
+    backends.render = [render = std::move(backends.render)](const LabelObject& object) {
+      use_gui_application();
+      return render(object);
+    };
+  PrintSession session(label, *config, std::move(records), *channel, std::move(backends), std::move(options),
+                       &progress);
   JobRunner& runner = session.runner();
+  // A job that draws starts the GUI now rather than between two labels.
+  if (gui_when_drawing && runner.may_render()) use_gui_application();
   if (!runner.can_print()) {
     const LanguageTraits& language = runner.language();
     std::fprintf(stderr, "lbl: %s: printer type %d speaks %s (language %d), which cannot be printed yet\n",

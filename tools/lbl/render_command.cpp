@@ -64,18 +64,20 @@ bool read_values(const Label& label, const RenderRequest& request, const KeyedRe
   if (request.records_path.empty()) return true;
   const std::vector<int> inputs = input_list(label.objects, label.count);
   const int mode = label_print_mode(label, config);
-  std::vector<Record> records;
-  if (!read_record_file(request.records_path, record_delimiter(config, label.header.delimiter), label.objects, inputs,
-                        mode, records)) {
+  // Read up to the record asked for, so that memory stays flat however long the file.
+  std::unique_ptr<FileRecordSource> records = FileRecordSource::open(
+      request.records_path, record_delimiter(config, label.header.delimiter), label.objects, inputs, mode);
+  if (!records) {
     print_message(suite_strings(request.suite), kMsgRecordFileCannotOpen, request.records_path);
     return false;
   }
-  if (static_cast<std::size_t>(request.record) > records.size()) {
-    std::fprintf(stderr, "lbl render: %s has %zu record(s), not %d\n", request.records_path.c_str(), records.size(),
+  if (static_cast<std::size_t>(request.record) > records->size()) {
+    std::fprintf(stderr, "lbl render: %s has %zu record(s), not %d\n", request.records_path.c_str(), records->size(),
                  request.record);
     return false;
   }
-  values = std::move(records[static_cast<std::size_t>(request.record) - 1].values);
+  for (int skipped = 1; skipped < request.record; ++skipped) records->skip();
+  values = records->take().values;
   return true;
 }
 

@@ -5,7 +5,14 @@
 namespace lbl {
 
 std::string GeneratorContext::type_value(std::string_view key, int item) const {
-  return trim_right(config.value(type_first(), type_last(), key, item));
+  const int first = type_first();
+  for (const TypeValue& known : type_values)
+    if (known.first == first && known.item == item && known.key == key) return known.value;
+  std::string value = trim_right(config.value(first, type_last(), key, item));
+  // Bounded: a generator asks for a few dozen values at most.
+  constexpr std::size_t kMostKept = 512;
+  if (type_values.size() < kMostKept) type_values.push_back({first, item, std::string(key), value});
+  return value;
 }
 
 void Generator::send_pass(GeneratorContext& context, const PassRequest& pass) {

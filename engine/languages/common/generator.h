@@ -49,6 +49,16 @@ struct GeneratorContext {
   int type_last() const { return type_section_last(label.header.printer_type); }
   // A value of the printer type's section, trailing blanks removed.
   std::string type_value(std::string_view key, int item) const;
+
+  // Values of the printer type read so far: the configuration does not change
+  // during a job, and the generators ask for the same few on every label.
+  struct TypeValue {
+    int first = 0;
+    int item = 0;
+    std::string key;
+    std::string value;
+  };
+  mutable std::vector<TypeValue> type_values{};
 };
 
 struct PassRequest {

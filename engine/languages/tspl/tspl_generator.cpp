@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "languages/common/code128_plan.h"
+#include "languages/common/command_format.h"
 #include "languages/common/conversions.h"
 #include "languages/common/graphics_coding.h"
 #include "languages/common/label_walk.h"
@@ -22,9 +23,8 @@ constexpr int kDegrees[] = {0, 90, 180, 270};
 constexpr Code128Markers kMarkers{{"!103", "!104", "!105"}, {"!101", "!100", "!099"}};
 
 std::string format(const char* f, auto... args) {
-  int n = std::snprintf(nullptr, 0, f, args...);
-  std::string out(static_cast<std::size_t>(std::max(n, 0)), '\0');
-  std::snprintf(out.data(), out.size() + 1, f, args...);
+  std::string out;
+  append_format(out, f, args...);
   return out;
 }
 

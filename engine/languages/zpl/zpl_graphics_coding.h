@@ -40,8 +40,8 @@ std::string zpl_hex_row(const std::uint8_t* row, int bytes, std::string_view lin
 inline int zpl_row_bytes(const Bitmap& bitmap) { return (bitmap.width + 7) / 8; }
 
 // Stores the bitmap in the printer as R:LOGOn.GRF: the ~DG header, then the
-// rows one by one as they are coded; a row equal to the row before it goes
-// as ":". No line end follows the last row.
+// rows as they are coded (written in pieces of several rows); a row equal to
+// the row before it goes as ":". No line end follows the last row.
 void send_zpl_graphic(OutputSink& out, int number, const Bitmap& bitmap, std::string_view line_end);
 
 }  // namespace lbl

@@ -224,6 +224,33 @@ TEST(JobRunner, SerialsSentAsPicturesAreCountedByTheProgram) {
   EXPECT_EQ(prints, 2u) << "two passes of one label, not one PRINT 2,1";
 }
 
+TEST(JobRunner, MayRenderWhenAnObjectGoesAsAPicture) {
+  // Printer text, shapes and barcodes the printer draws need no renderer;
+  // a Windows-font text, a reversed text or a barcode sent as a picture may.
+  struct Case {
+    const char* what;
+    int kind;
+    int font;
+    int readable_position;
+    int reverse;
+    bool may_render;
+  } cases[] = {
+      {"printer text", 0, 1, 0, 0, false},
+      {"a box", 9, 0, 0, 0, false},
+      {"a Code 128 with its line below", 3, 18, 0, 0, false},
+      {"a Code 39 with a centred line", 3, 15, 1, 0, true},
+      {"Windows-font text", 2, 0, 0, 0, true},
+      {"reversed printer text", 0, 1, 0, 1, true},
+  };
+  for (const Case& c : cases) {
+    RunnerFixture f(kPortFile, false);
+    LabelObject& o = add(*f.label, c.kind, 0, 100, "A1");
+    o.font = c.font, o.readable = 1, o.readable_position = c.readable_position, o.reverse = c.reverse;
+    o.width = 100, o.height = 40;
+    EXPECT_EQ(f.runner({{{"a"}, 1, 0}}, 0)->may_render(), c.may_render) << c.what;
+  }
+}
+
 TEST(JobRunner, ALanguageWithoutCountersIsCountedByTheProgram) {
   // An EPL printer type whose serial alphabet "(0-9)" would let the printer
   // count: EPL has no counters, so every label of a pass carries its own

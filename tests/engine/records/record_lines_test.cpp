@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "tests/engine/test_support.h"
 #include "text/text_util.h"
 
@@ -54,6 +56,36 @@ TEST_F(RecordLines, WrittenWithCrLf) {
   ASSERT_TRUE(read_record_file(dir / "aa.txt", ';', objects_, inputs_, 1, read));
   EXPECT_EQ(read, records) << "lines over 1023 characters are read whole";
   EXPECT_FALSE(read_record_file(dir / "none.txt", ';', objects_, inputs_, 1, read));
+}
+
+TEST_F(RecordLines, FileSourceReadsWhatTheWholeFileReads) {
+  // The streaming reader of jobs, compose and render against the parser of
+  // the file held whole: the same records, the same count, line by line.
+  const char* files[] = {"",     "a;b;1;1;\r\n",         "a;b;1;1;\nc;d;2;2;",  "a;b;1;\n\n\nc;d;2;\r\n",
+                         "\r\n", "WXYZ987654   3   2\n", "x;y;;\r\n;;5;1;\r\n", "only\n"};
+  test::TempDir dir;
+  for (const char* bytes : files) {
+    {
+      std::ofstream out(dir / "r.txt", std::ios::binary | std::ios::trunc);
+      out << bytes;
+    }
+    const std::vector<Record> whole = parse_record_file(bytes, ';', objects_, inputs_, 1);
+    auto source = FileRecordSource::open(dir / "r.txt", ';', objects_, inputs_, 1);
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->size(), whole.size()) << testing::PrintToString(bytes);
+    std::vector<Record> streamed;
+    while (!source->at_end()) streamed.push_back(source->take());
+    EXPECT_EQ(streamed, whole) << testing::PrintToString(bytes);
+  }
+  std::ofstream(dir / "three.txt", std::ios::binary) << "a;b;1;1;\r\nc;d;2;2;\r\ne;f;3;3;\r\n";
+  auto source = FileRecordSource::open(dir / "three.txt", ';', objects_, inputs_, 1);
+  ASSERT_TRUE(source);
+  source->skip();
+  source->skip();
+  EXPECT_EQ(source->take(), (Record{{"e", "f"}, 3, 3})) << "skipped records are passed over whole";
+  EXPECT_TRUE(source->at_end());
+  EXPECT_FALSE(FileRecordSource::open(dir / "none.txt", ';', objects_, inputs_, 1));
+  EXPECT_FALSE(FileRecordSource::open(dir.path(), ';', objects_, inputs_, 1)) << "a directory is no record file";
 }
 
 TEST(RecordDelimiter, SecondCharacterOfTheChoice) {

@@ -94,6 +94,55 @@ TEST(ZplGraphicsCoding, RandomRowsUpTo4000DotsReadBack) {
   }
 }
 
+// The coding digit by digit, as the rules read: the word-at-a-time coder
+// must give the same bytes.
+std::string hex_row_digit_by_digit(const std::vector<std::uint8_t>& row, std::string_view line_end) {
+  auto all = [&](std::uint8_t value) {
+    for (std::uint8_t b : row)
+      if (b != value) return false;
+    return true;
+  };
+  if (all(0x00)) return ",";
+  if (all(0xFF)) return "!";
+  std::string digits;
+  for (std::uint8_t b : row) {
+    digits += "0123456789ABCDEF"[b >> 4];
+    digits += "0123456789ABCDEF"[b & 0x0F];
+  }
+  std::string out;
+  for (std::size_t i = 0; i < digits.size();) {
+    std::size_t run = 1;
+    while (i + run < digits.size() && digits[i + run] == digits[i]) ++run;
+    if (run == digits.size()) {
+      int left = static_cast<int>(run);
+      for (; left > kZplMaxRepeat; left -= kZplMaxRepeat) {
+        append_zpl_repeat_count(out, kZplMaxRepeat);
+        out += digits[i];
+      }
+      append_zpl_repeat_count(out, left);
+      return out + digits[i];
+    }
+    append_zpl_run(out, digits[i], static_cast<int>(run));
+    i += run;
+  }
+  return out + std::string(line_end);
+}
+
+TEST(ZplGraphicsCoding, SameBytesAsDigitByDigit) {
+  std::mt19937 random(24);
+  const std::array<int, 8> values = {0x00, 0xFF, 0x0F, 0xF0, 0x11, 0x10, 0x01, 0x5A};
+  for (int trial = 0; trial < 3000; ++trial) {
+    const int bytes = 1 + static_cast<int>(random() % (trial % 3 == 0 ? 600 : 24));
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(bytes));
+    for (std::size_t i = 0; i < row.size();) {
+      std::size_t run = 1 + random() % (trial % 2 ? 40 : 3);
+      const auto value = static_cast<std::uint8_t>(trial % 5 == 0 ? random() % 256 : values[random() % values.size()]);
+      for (std::size_t k = 0; k < run && i < row.size(); ++k) row[i++] = value;
+    }
+    EXPECT_EQ(zpl_hex_row(row.data(), bytes, "\r\n"), hex_row_digit_by_digit(row, "\r\n")) << "trial " << trial;
+  }
+}
+
 TEST(ZplGraphicsCoding, DownloadHeaderRowsAndRepeatedRows) {
   Bitmap b;
   b.width = 12;  // 2 bytes per row of a 4-byte stride
