@@ -24,6 +24,22 @@ class WriterPages final : public DriverPageTarget {
   bool follows_pages_;
 };
 
+// The PDF writer's bytes, passed on to a staged save as they come.
+class StagedSaveDevice final : public QIODevice {
+ public:
+  explicit StagedSaveDevice(StagedSave& save) : save_(save) {}
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    save_.write(std::string_view(data, static_cast<std::size_t>(size)));
+    return size;
+  }
+
+ private:
+  StagedSave& save_;
+};
+
 }  // namespace
 
 PdfJobDocument::PdfJobDocument(QString file, QString title) : file_(std::move(file)), title_(std::move(title)) {}
@@ -35,8 +51,13 @@ PdfJobDocument::~PdfJobDocument() {
 DriverPageResult PdfJobDocument::append(const DriverPageJob& job, const DriverPageHooks& hooks) {
   DriverPageResult result;
   if (!writer_) {
-    buffer_.open(QIODevice::WriteOnly);
-    writer_ = std::make_unique<QPdfWriter>(&buffer_);
+    QIODevice* device = &buffer_;
+    if (staged_.open(QFile::encodeName(file_).toStdString())) {
+      staged_device_ = std::make_unique<StagedSaveDevice>(staged_);
+      device = staged_device_.get();
+    }
+    device->open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(device);
     writer_->setResolution(driver_job_resolution(job));
     writer_->setTitle(title_);
     const QSizeF sheet = driver_sheet_size_mm(job);
@@ -62,6 +83,7 @@ Status PdfJobDocument::save() {
   if (saved_ || pages_ == 0) return done();
   saved_ = true;
   painter_.end();
+  if (staged_device_) return staged_.commit();
   const QByteArray& bytes = buffer_.data();
   return save_file(QFile::encodeName(file_).toStdString(),
                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

@@ -1,14 +1,18 @@
 #pragma once
 // A PDF file that gathers the pages of a whole job: each record's pages follow
 // those of the record before, as printing to a PDF printer would give them.
-// The document is drawn into memory and written as the file when the job
-// ends, so that a full disk or a file that cannot be written is reported.
+// The pages go into a temporary file beside the file as they are drawn, and
+// the temporary file replaces the file when the job ends; a full disk or a
+// file that cannot be written is reported then. Where no temporary file can
+// be made (a device, a pipe, a directory that cannot be written) the document
+// is drawn into memory and saved as a whole.
 
 #include <QBuffer>
 #include <QPainter>
 #include <QString>
 #include <memory>
 
+#include "base/file_io.h"
 #include "base/result.h"
 #include "driver/driver_page_loop.h"
 
@@ -35,6 +39,8 @@ class PdfJobDocument {
  private:
   QString file_;
   QString title_;
+  StagedSave staged_;
+  std::unique_ptr<QIODevice> staged_device_;  // writes into staged_; none when drawn into memory
   QBuffer buffer_;
   std::unique_ptr<QPdfWriter> writer_;
   QPainter painter_;

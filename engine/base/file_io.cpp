@@ -99,19 +99,69 @@ Status save_file(const fs::path& path, std::string_view bytes) {
     return done();
   }
   // A regular file or a new one: a temporary file beside it, renamed over it.
+  StagedSave save;
+  if (Status opened = save.open_target(target, exists ? (st.st_mode & 07777) : 0666); !opened) return opened;
+  save.write(bytes);
+  return save.commit();
+}
+
+StagedSave::~StagedSave() {
+  if (fd_) {
+    fd_.reset();
+    ::unlink(temporary_.c_str());
+  }
+}
+
+bool StagedSave::open(const fs::path& path) {
+  const fs::path target = save_target(path);
+  struct stat st {};
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) return false;
+  return bool(open_target(target, exists ? (st.st_mode & 07777) : 0666));
+}
+
+Status StagedSave::open_target(const fs::path& target, unsigned mode) {
   std::random_device random;
-  const fs::path temporary =
-      target.parent_path() / (".~" + target.filename().string() + "." + std::to_string(random()) + ".tmp");
-  UniqueFd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? (st.st_mode & 07777) : 0666));
-  if (fd.get() < 0) return system_failure(target);
-  if (!write_all(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !close_reporting(fd)) {
-    Failure failure = system_failure(target);
-    ::unlink(temporary.c_str());
+  target_ = target;
+  temporary_ = target.parent_path() / (".~" + target.filename().string() + "." + std::to_string(random()) + ".tmp");
+  fd_ = UniqueFd(::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+  if (!fd_) return system_failure(target_);
+  return done();
+}
+
+void StagedSave::write(std::string_view bytes) {
+  if (!fd_ || error_) return;
+  // Small pieces gather in memory; a large one goes straight through.
+  if (pending_.size() + bytes.size() > kGather && !flush()) return;
+  if (bytes.size() >= kGather) {
+    if (!write_all(fd_.get(), bytes)) error_ = errno;
+    return;
+  }
+  pending_.append(bytes);
+}
+
+bool StagedSave::flush() {
+  if (!pending_.empty() && !write_all(fd_.get(), pending_)) {
+    error_ = errno;
+    return false;
+  }
+  pending_.clear();
+  return true;
+}
+
+Status StagedSave::commit() {
+  if (!fd_) return done();
+  if (!error_) flush();
+  if (error_ || ::fsync(fd_.get()) != 0 || !close_reporting(fd_)) {
+    if (error_) errno = error_;
+    Failure failure = system_failure(target_);
+    fd_.reset();
+    ::unlink(temporary_.c_str());
     return failure;
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    Failure failure = system_failure(target);
-    ::unlink(temporary.c_str());
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    Failure failure = system_failure(target_);
+    ::unlink(temporary_.c_str());
     return failure;
   }
   return done();

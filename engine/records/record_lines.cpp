@@ -48,15 +48,15 @@ RecordLayout detect_record_layout(std::string_view first_line, char delimiter, c
 
 namespace {
 
-std::vector<std::string> split_fields(std::string_view line, const RecordLayout& layout, std::size_t input_count) {
-  std::vector<std::string> fields;
-  fields.reserve(input_count + 2);  // the values, Q and C
+// Calls f with each field of the line in order: the values, Q and (when
+// the line has it) C.
+template <typename F>
+void for_each_field(std::string_view line, const RecordLayout& layout, std::size_t input_count, F&& f) {
   if (layout.fixed_width) {
     std::size_t pos = 0;
     auto take = [&](std::size_t n) {
-      std::string_view piece = pos < line.size() ? line.substr(pos, n) : std::string_view();
+      f(pos < line.size() ? line.substr(pos, n) : std::string_view());
       pos += n;
-      fields.emplace_back(piece);
     };
     for (std::size_t i = 0; i < input_count; ++i) take(i < layout.widths.size() ? layout.widths[i] : 0);
     take(4);
@@ -64,11 +64,17 @@ std::vector<std::string> split_fields(std::string_view line, const RecordLayout&
   } else {
     std::size_t start = 0;
     for_each_delimiter(line, layout.delimiter, [&](std::size_t at) {
-      fields.emplace_back(line.substr(start, at - start));
+      f(line.substr(start, at - start));
       start = at + 1;
     });
-    if (start < line.size()) fields.emplace_back(line.substr(start));
+    if (start < line.size()) f(line.substr(start));
   }
+}
+
+std::vector<std::string> split_fields(std::string_view line, const RecordLayout& layout, std::size_t input_count) {
+  std::vector<std::string> fields;
+  fields.reserve(input_count + 2);  // the values, Q and C
+  for_each_field(line, layout, input_count, [&](std::string_view field) { fields.emplace_back(field); });
   return fields;
 }
 
@@ -93,15 +99,22 @@ void read_quantities(Record& record, const std::string* quantity, const std::str
 }
 
 Record parse_record_line(std::string_view line, const RecordLayout& layout, std::size_t input_count) {
-  std::vector<std::string> fields = split_fields(line, layout, input_count);
+  // The values go straight into the record, without a list of all fields.
   Record record;
   record.values.reserve(input_count);
-  // The quantities are read from their fields before the values are moved out.
-  read_quantities(record, fields.size() > input_count ? &fields[input_count] : nullptr,
-                  layout.has_same_number && fields.size() > input_count + 1 ? &fields[input_count + 1] : nullptr,
+  std::string quantities[2];  // Q and C
+  std::size_t fields = 0;
+  for_each_field(line, layout, input_count, [&](std::string_view field) {
+    if (fields < input_count)
+      record.values.emplace_back(field);
+    else if (fields < input_count + 2)
+      quantities[fields - input_count] = field;
+    ++fields;
+  });
+  record.values.resize(input_count);
+  read_quantities(record, fields > input_count ? &quantities[0] : nullptr,
+                  layout.has_same_number && fields > input_count + 1 ? &quantities[1] : nullptr,
                   layout.quantities_at_least_one);
-  for (std::size_t i = 0; i < input_count; ++i)
-    record.values.push_back(i < fields.size() ? std::move(fields[i]) : std::string());
   return record;
 }
 

@@ -1,12 +1,16 @@
 #include "driverprint/driver_printer.h"
 
+#include <sys/stat.h>
+
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QRegularExpression>
 #include <cstdlib>
+#include <thread>
 
+#include "driverprint/pdf_job_document.h"
 #include "tests/engine/test_support.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/tcp_sink.h"
@@ -124,6 +128,59 @@ TEST(DriverPrinter, PrintsOnePagePerGroupToPdf) {
   }
   // The page is the label: 1181 x 708 dots at 600 dpi, no margins around it.
   expect_page_points(pdf, 1181 * 72.0 / 600, 708 * 72.0 / 600, "the label's own size");
+}
+
+// The job's document goes into the file as it is drawn, and into memory where
+// the file is a pipe: the same bytes either way, apart from the date.
+QString without_date(const QByteArray& pdf) {
+  return QString::fromLatin1(pdf).replace(QRegularExpression(R"(/CreationDate \(D:[0-9Z+'-]*\))"), "/CreationDate ()");
+}
+
+QByteArray job_document(const std::filesystem::path& file, TestLabel& label) {
+  PdfJobDocument document(QString::fromStdString(file.string()), "Job");
+  for (int record = 0; record < 3; ++record) {
+    if (document.append(label.job(2), DriverPageHooks{}).pages != 2) return "append failed";
+  }
+  Status saved = document.save();
+  return saved ? QByteArray("saved") : QByteArray::fromStdString(saved.failure().reason);
+}
+
+TEST(PdfJobDocument, WritesTheSameBytesIntoAFileAndIntoAPipe) {
+  test::TempDir dir;
+  TestLabel label;
+  ASSERT_EQ(job_document(dir / "job.pdf", label), "saved");
+  const QByteArray in_file = read_all(dir / "job.pdf");
+  EXPECT_EQ(page_count(in_file), 6);
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 1) << "no temporary file is left";
+
+  const std::filesystem::path fifo = dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  QByteArray through_pipe;
+  std::thread reader([&] { through_pipe = read_all(fifo); });
+  QByteArray saved;
+  for (int tries = 0; tries < 200 && saved != "saved"; ++tries) {
+    saved = job_document(fifo, label);
+    if (saved != "saved") std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  reader.join();
+  EXPECT_EQ(saved, "saved");
+  EXPECT_EQ(without_date(through_pipe), without_date(in_file));
+}
+
+TEST(PdfJobDocument, ADocumentNeverSavedLeavesTheOldFileWhole) {
+  test::TempDir dir;
+  test::write_bytes(dir / "job.pdf", "old");
+  TestLabel label;
+  {
+    PdfJobDocument document(QString::fromStdString((dir / "job.pdf").string()), "Job");
+    ASSERT_EQ(document.append(label.job(1), DriverPageHooks{}).pages, 1);
+  }
+  EXPECT_EQ(read_all(dir / "job.pdf"), "old");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 1);
 }
 
 TEST(DriverPrinter, TurnedLabelsKeepTheirOffsetsOnALabelSizedPage) {

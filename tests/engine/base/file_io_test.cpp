@@ -98,6 +98,77 @@ TEST(SaveFile, RefusesADirectory) {
   EXPECT_EQ(saved.failure().reason, "Is a directory");
 }
 
+int entries_in(const fs::path& dir) {
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
+  return entries;
+}
+
+// Pieces of every size, small ones gathered and large ones written through,
+// make the file whole and in order when the save is committed.
+TEST(StagedSave, WritesPiecesInOrderAndReplacesTheFileOnCommit) {
+  TempDir dir;
+  test::write_bytes(dir / "f", "old");
+  ::chmod((dir / "f").c_str(), 0640);
+  const std::string large(700 * 1024, 'L');
+  StagedSave save;
+  ASSERT_TRUE(save.open(dir / "f"));
+  save.write("a");
+  save.write(std::string(300 * 1024, 'm'));
+  save.write("b");
+  save.write(large);
+  save.write("c");
+  EXPECT_EQ(content(dir / "f"), "old") << "the old content stays whole until the commit";
+  ASSERT_TRUE(save.commit());
+  EXPECT_EQ(content(dir / "f"), "a" + std::string(300 * 1024, 'm') + "b" + large + "c");
+  struct stat st {};
+  ::stat((dir / "f").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(entries_in(dir.path()), 1) << "no temporary file is left";
+}
+
+TEST(StagedSave, ASaveNeverCommittedLeavesNoTrace) {
+  TempDir dir;
+  test::write_bytes(dir / "f", "old");
+  {
+    StagedSave save;
+    ASSERT_TRUE(save.open(dir / "f"));
+    save.write("new");
+  }
+  EXPECT_EQ(content(dir / "f"), "old");
+  EXPECT_EQ(entries_in(dir.path()), 1);
+  {
+    StagedSave save;
+    ASSERT_TRUE(save.open(dir / "new"));
+    save.write("new");
+  }
+  EXPECT_FALSE(fs::exists(dir / "new"));
+  EXPECT_EQ(entries_in(dir.path()), 1);
+}
+
+TEST(StagedSave, WritesTheFileALinkNames) {
+  TempDir dir;
+  test::write_bytes(dir / "real", "old");
+  fs::create_symlink("real", dir / "link");
+  StagedSave save;
+  ASSERT_TRUE(save.open(dir / "link"));
+  save.write("new");
+  ASSERT_TRUE(save.commit());
+  EXPECT_TRUE(fs::is_symlink(dir / "link"));
+  EXPECT_EQ(content(dir / "real"), "new");
+}
+
+// What it cannot stage, save_file writes in place or refuses with a reason.
+TEST(StagedSave, StagesNoDirectoryDeviceOrPipe) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  for (const fs::path& path : {dir.path(), fs::path("/dev/null"), dir / "pipe", dir / "missing" / "f"}) {
+    StagedSave save;
+    EXPECT_FALSE(save.open(path)) << path;
+    EXPECT_TRUE(save.commit()) << "nothing to do after a failed open";
+  }
+}
+
 TEST(SameFile, ComparesDeviceAndInode) {
   TempDir dir;
   test::write_bytes(dir / "a", "x");
