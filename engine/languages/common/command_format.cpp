@@ -8,7 +8,7 @@ namespace lbl {
 namespace {
 
 // What one conversion asks for: flags, width and precision as printf reads them.
-struct Spec {
+struct ConversionFormat {
   bool left = false;   // '-'
   bool zeros = false;  // '0'
   int width = 0;       // minimum length, padded
@@ -60,16 +60,17 @@ class Writer {
 };
 
 // text padded to the width, on the left or (with '-') on the right.
-void put_padded(Writer& out, const char* text, std::size_t length, const Spec& spec) {
-  const std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
+void put_padded(Writer& out, const char* text, std::size_t length, const ConversionFormat& form) {
+  const std::size_t width = form.width > 0 ? static_cast<std::size_t>(form.width) : 0;
   const std::size_t fill = width > length ? width - length : 0;
-  if (!spec.left) out.fill(fill, ' ');
+  if (!form.left) out.fill(fill, ' ');
   out.put(text, length);
-  if (spec.left) out.fill(fill, ' ');
+  if (form.left) out.fill(fill, ' ');
 }
 
 // A whole number as %d, %u, %x or %X write it (no precision, no '+', ' ' or '#').
-void put_number(Writer& out, unsigned long long magnitude, bool negative, unsigned base, bool upper, const Spec& spec) {
+void put_number(Writer& out, unsigned long long magnitude, bool negative, unsigned base, bool upper,
+                const ConversionFormat& form) {
   const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
   char buffer[24];
   char* end = buffer + sizeof buffer;
@@ -88,19 +89,19 @@ void put_number(Writer& out, unsigned long long magnitude, bool negative, unsign
   }
   const auto count = static_cast<std::size_t>(end - p);
   const std::size_t length = count + (negative ? 1 : 0);
-  const std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
+  const std::size_t width = form.width > 0 ? static_cast<std::size_t>(form.width) : 0;
   const std::size_t fill = width > length ? width - length : 0;
-  if (spec.zeros && !spec.left) {
+  if (form.zeros && !form.left) {
     if (negative) out.put('-');
     out.fill(fill, '0');
   } else {
-    if (!spec.left) out.fill(fill, ' ');
+    if (!form.left) out.fill(fill, ' ');
     if (negative) out.put('-');
   }
   char* to = out.reserve(count);
   for (std::size_t i = 0; i < count; ++i) to[i] = p[i];
   out.commit(count);
-  if (spec.left) out.fill(fill, ' ');
+  if (form.left) out.fill(fill, ' ');
 }
 
 // The conversions the commands use (%d %i %u %x %X %c %s %% with '-', '0',
@@ -120,43 +121,43 @@ bool append_simple(std::string& text, const char* format, va_list args) {
       ++f;
       continue;
     }
-    Spec spec;
+    ConversionFormat form;
     for (;; ++f) {
       if (*f == '-')
-        spec.left = true;
+        form.left = true;
       else if (*f == '0')
-        spec.zeros = true;
+        form.zeros = true;
       else if (*f == '+' || *f == ' ' || *f == '#')
         return false;
       else
         break;
     }
     if (*f == '*') {
-      spec.width = va_arg(args, int);
-      if (spec.width < 0) {
-        spec.left = true;
-        spec.width = spec.width == -2147483647 - 1 ? 0 : -spec.width;
-        if (spec.width == 0) return false;
+      form.width = va_arg(args, int);
+      if (form.width < 0) {
+        form.left = true;
+        form.width = form.width == -2147483647 - 1 ? 0 : -form.width;
+        if (form.width == 0) return false;
       }
       ++f;
     } else {
       while (*f >= '0' && *f <= '9') {
-        spec.width = spec.width * 10 + (*f - '0');
-        if (spec.width > 4096) return false;
+        form.width = form.width * 10 + (*f - '0');
+        if (form.width > 4096) return false;
         ++f;
       }
     }
     if (*f == '.') {
       ++f;
       if (*f == '*') {
-        spec.precision = va_arg(args, int);
-        if (spec.precision < 0) spec.precision = -1;
+        form.precision = va_arg(args, int);
+        if (form.precision < 0) form.precision = -1;
         ++f;
       } else {
-        spec.precision = 0;
+        form.precision = 0;
         while (*f >= '0' && *f <= '9') {
-          spec.precision = spec.precision * 10 + (*f - '0');
-          if (spec.precision > 4096) return false;
+          form.precision = form.precision * 10 + (*f - '0');
+          if (form.precision > 4096) return false;
           ++f;
         }
       }
@@ -165,54 +166,54 @@ bool append_simple(std::string& text, const char* format, va_list args) {
       return false;
     } else if (*f == 'l') {
       ++f;
-      spec.length = Spec::kLong;
+      form.length = ConversionFormat::kLong;
       if (*f == 'l') {
-        spec.length = Spec::kLongLong;
+        form.length = ConversionFormat::kLongLong;
         ++f;
       }
     } else if (*f == 'z') {
-      spec.length = Spec::kSize;
+      form.length = ConversionFormat::kSize;
       ++f;
     }
     const char conversion = *f++;
     switch (conversion) {
       case 'd':
       case 'i': {
-        if (spec.precision >= 0) return false;
-        long long value = spec.length == Spec::kLongLong ? va_arg(args, long long)
-                          : spec.length == Spec::kLong   ? va_arg(args, long)
-                          : spec.length == Spec::kSize   ? static_cast<long long>(va_arg(args, std::size_t))
-                                                         : va_arg(args, int);
+        if (form.precision >= 0) return false;
+        long long value = form.length == ConversionFormat::kLongLong ? va_arg(args, long long)
+                          : form.length == ConversionFormat::kLong   ? va_arg(args, long)
+                          : form.length == ConversionFormat::kSize   ? static_cast<long long>(va_arg(args, std::size_t))
+                                                                     : va_arg(args, int);
         const bool negative = value < 0;
         const unsigned long long magnitude =
             negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-        put_number(out, magnitude, negative, 10, false, spec);
+        put_number(out, magnitude, negative, 10, false, form);
         break;
       }
       case 'u':
       case 'x':
       case 'X': {
-        if (spec.precision >= 0) return false;
-        unsigned long long value = spec.length == Spec::kLongLong ? va_arg(args, unsigned long long)
-                                   : spec.length == Spec::kLong   ? va_arg(args, unsigned long)
-                                   : spec.length == Spec::kSize   ? va_arg(args, std::size_t)
-                                                                  : va_arg(args, unsigned);
-        put_number(out, value, false, conversion == 'u' ? 10 : 16, conversion == 'X', spec);
+        if (form.precision >= 0) return false;
+        unsigned long long value = form.length == ConversionFormat::kLongLong ? va_arg(args, unsigned long long)
+                                   : form.length == ConversionFormat::kLong   ? va_arg(args, unsigned long)
+                                   : form.length == ConversionFormat::kSize   ? va_arg(args, std::size_t)
+                                                                              : va_arg(args, unsigned);
+        put_number(out, value, false, conversion == 'u' ? 10 : 16, conversion == 'X', form);
         break;
       }
       case 'c': {
-        if (spec.length != Spec::kInt || spec.zeros) return false;
+        if (form.length != ConversionFormat::kInt || form.zeros) return false;
         const char c = static_cast<char>(va_arg(args, int));
-        put_padded(out, &c, 1, spec);
+        put_padded(out, &c, 1, form);
         break;
       }
       case 's': {
-        if (spec.length != Spec::kInt || spec.zeros) return false;
+        if (form.length != ConversionFormat::kInt || form.zeros) return false;
         const char* text = va_arg(args, const char*);
         if (!text) return false;
         const std::size_t length =
-            spec.precision >= 0 ? strnlen(text, static_cast<std::size_t>(spec.precision)) : std::strlen(text);
-        put_padded(out, text, length, spec);
+            form.precision >= 0 ? strnlen(text, static_cast<std::size_t>(form.precision)) : std::strlen(text);
+        put_padded(out, text, length, form);
         break;
       }
       default: return false;
