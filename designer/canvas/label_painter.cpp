@@ -80,14 +80,13 @@ void paint_objects(QPainter& p, const DesignView& view, const Mapper& m) {
 void paint_marks(QPainter& p, const DesignView& view, const Mapper& m) {
   const LabelDocument& d = *view.document;
   const CanvasMarks& marks = view.marks;
-  auto data_object = [](const LabelObject& o) { return o.kind >= 0 && o.kind <= 6; };
   if (marks.frames) {
     QPen pen(colors::kInk, 1, Qt::DashLine);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < d.count(); ++i) {
       const LabelObject& o = d.object(i);
-      if (data_object(o)) p.drawRect(m.rect(o.bounds[0] - 2, o.bounds[1] - 2, o.bounds[2] + 2, o.bounds[3] + 2));
+      if (o.is_data_object()) p.drawRect(m.rect(o.bounds[0] - 2, o.bounds[1] - 2, o.bounds[2] + 2, o.bounds[3] + 2));
     }
   }
   p.setPen(colors::kHighlight);
@@ -100,7 +99,7 @@ void paint_marks(QPainter& p, const DesignView& view, const Mapper& m) {
   if (marks.data_kinds)
     for (int i = 0; i < d.count(); ++i) {
       const LabelObject& o = d.object(i);
-      if (!data_object(o) || o.data_kind < 0 || o.data_kind > 2) continue;
+      if (!o.is_data_object() || o.data_kind < 0 || o.data_kind > 2) continue;
       static const char* const kLetters[] = {"U", "F", "R"};
       p.drawText(m.at(std::max(o.bounds[0], o.bounds[2]) - 20), m.at(o.bounds[1] + 2) + ascent,
                  QString::fromLatin1(kLetters[o.data_kind]));
@@ -118,7 +117,7 @@ void paint_marks(QPainter& p, const DesignView& view, const Mapper& m) {
   if (marks.single_links)
     for (int i = 0; i < d.count(); ++i) {
       const LabelObject& o = d.object(i);
-      if (data_object(o) && o.link >= 0 && o.link != 99) circle_and_line(o, o.link);
+      if (o.is_data_object() && o.link >= 0 && o.link != kNoLink) circle_and_line(o, o.link);
     }
   if (marks.multi_links)
     for (int i = 0; i < d.count(); ++i) {

@@ -16,7 +16,7 @@ bool group_editable_kind(int kind) {
 }  // namespace
 
 bool step_edit_applies(const LabelObject& o, StepEdit, bool in_group) {
-  if (o.kind < 0 || o.kind > 6) return false;
+  if (!o.is_data_object()) return false;
   return !(in_group && o.is(ObjectKind::Pdf417));
 }
 

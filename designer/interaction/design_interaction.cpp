@@ -194,7 +194,8 @@ void DesignInteraction::select_step(int index, bool fill) {
   document_->select_object(index);
   record_ = document_->object(index);
   drag_ = drag_rect_of(record_);
-  if (sized_kind(record_)) {
+  // The bitmap size is remembered to tell a resize from a move.
+  if (record_.is_bitmap_object()) {
     size_w0_ = drag_.right - drag_.left;
     size_h0_ = drag_.bottom - drag_.top;
   }

@@ -29,10 +29,6 @@ inline bool crosshair_mode(int mode) {
          placement_mode(mode);
 }
 
-// Kinds whose bitmap size the selection remembers to tell a resize from a
-// move.
-inline bool sized_kind(const LabelObject& o) { return o.kind >= 0 && o.kind <= 5; }
-
 // Marks the interaction's own edits of the document while a handler runs:
 // only steps done or undone from outside make it take the selection again.
 class OwnChange {

@@ -89,7 +89,7 @@ bool DesignInteraction::start_handle_drag(QPoint q) {
 void DesignInteraction::press_idle(QPoint, QPoint q, Qt::KeyboardModifiers modifiers) {
   const std::optional<int> hit = document_->hit_object(q.x(), q.y());
   if (one_click_tool(active_)) {
-    if (hit && document_->object(*hit).kind >= 0 && document_->object(*hit).kind <= 6) {
+    if (hit && document_->object(*hit).is_data_object()) {
       document_->select_object(*hit);
       record_ = document_->object(*hit);
       set_state(active_, active_);
@@ -230,7 +230,7 @@ void DesignInteraction::handle_drag_step(QPoint q, bool straight_line) {
   if (!moving) {
     const Bounds h = selection_handles(drag_, line)[static_cast<std::size_t>(hit_)];
     mark = QPoint(h.left + kHandleHalf, h.top + kHandleHalf);
-  } else if (!line && record_.kind >= 0 && record_.kind <= 3) {
+  } else if (!line && record_.is_anchored()) {
     int x = 0, y = 0;
     anchor_from_bounds(document_->anchor_rule(), record_.rotation, normalised(drag_), x, y);
     mark = QPoint(x, y);

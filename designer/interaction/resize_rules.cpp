@@ -57,7 +57,7 @@ void adjust_box(LabelObject& o, const Bounds& d) {
 }
 
 void place_at_bounds(LabelObject& o, const Bounds& b, int anchor_rule) {
-  if (o.kind >= 0 && o.kind <= 3) {
+  if (o.is_anchored()) {
     anchor_from_bounds(anchor_rule, o.rotation, b, o.x, o.y);
   } else {
     o.x = b.left;

@@ -73,7 +73,7 @@ void DesignInteraction::step_command(int active, StepEdit edit) {
     return;
   }
   const int index = current_index();
-  if (index >= 0 && document_->object(index).kind >= 0 && document_->object(index).kind <= 6) {
+  if (index >= 0 && document_->object(index).is_data_object()) {
     document_->step_edit_object(index, edit);
     select_step(index, true);
   }
@@ -118,13 +118,9 @@ void DesignInteraction::nudge(int dx, int dy) {
 
 // The style buttons follow the command table's enabler rules, with the
 // working copy of the selection.
-bool DesignInteraction::styles_enabled() const {
-  return command_enabled(*find_command(kCmdBold), style_facts());
-}
+bool DesignInteraction::styles_enabled() const { return command_enabled(*find_command(kCmdBold), style_facts()); }
 
-bool DesignInteraction::centring_enabled() const {
-  return command_enabled(*find_command(kCmdCentred), style_facts());
-}
+bool DesignInteraction::centring_enabled() const { return command_enabled(*find_command(kCmdCentred), style_facts()); }
 
 CommandFacts DesignInteraction::style_facts() const {
   CommandFacts facts;
@@ -152,7 +148,7 @@ void DesignInteraction::toggle_style(int command) {
 
 void DesignInteraction::choose_font_entry(int row, const std::string& entry) {
   const OwnChange own(own_changes_);
-  if (!selected() || record_.kind < 0 || record_.kind > 5) return;
+  if (!selected() || !record_.is_bitmap_object()) return;
   if (!choose_font(record_, row, entry, list_source())) return;
   if (mode_ == kModeGroup) {
     if (document_->group_editable()) document_->apply_to_group(record_, kGroupFont);

@@ -187,7 +187,7 @@ bool choose_font(LabelObject& o, int index, std::string_view entry, const ListSo
     if (font_item(s, "Angl", index) == "6") o.guard = 6;
     return true;
   }
-  if (o.kind < 0 || o.kind > 5 || o.is(ObjectKind::Barcode) || o.is(ObjectKind::Picture)) return false;
+  if (!o.is_bitmap_object() || o.is(ObjectKind::Barcode) || o.is(ObjectKind::Picture)) return false;
   o.font = index;
   const bool prefixed = !o.is(ObjectKind::PrinterText);
   set_field(o.font_name, prefixed ? (entry.size() > 2 ? entry.substr(2) : std::string_view{}) : entry);
@@ -208,12 +208,12 @@ SizeEditResult edit_width(LabelObject& o, std::string_view text, bool chosen, co
     o.narrow = *narrow;
     return {SizeEdit::Changed, {}};
   }
-  if (o.kind < 0 || o.kind > 5 || o.is(ObjectKind::Picture)) return {};
+  if (!o.is_bitmap_object() || o.is(ObjectKind::Picture)) return {};
   return edit_size(o, &LabelObject::width, text, chosen, s);
 }
 
 SizeEditResult edit_height(LabelObject& o, std::string_view text, bool chosen, const ListSource& s) {
-  if (o.kind < 0 || o.kind > 5 || o.is(ObjectKind::Picture)) return {};
+  if (!o.is_bitmap_object() || o.is(ObjectKind::Picture)) return {};
   if (o.is(ObjectKind::Barcode) && o.font < 0) return {SizeEdit::Cleared, {}};
   return edit_size(o, &LabelObject::height, text, chosen, s);
 }

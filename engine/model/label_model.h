@@ -132,6 +132,13 @@ struct LabelObject {
   ObjectKind object_kind() const { return static_cast<ObjectKind>(kind); }
   bool is(ObjectKind k) const { return kind == static_cast<std::int32_t>(k); }
   bool is(DataKind k) const { return data_kind == static_cast<std::int32_t>(k); }
+  // Kinds 0 to 6: the data objects, as the designer's marks, one-click tools
+  // and selection tell them from lines, bars and boxes.
+  bool is_data_object() const { return kind >= 0 && kind <= 6; }
+  // Kinds 0 to 5: drawn from a bitmap, sized by their bounds.
+  bool is_bitmap_object() const { return kind >= 0 && kind <= 5; }
+  // Kinds 0 to 3 (texts, PDF417, barcodes): placed by an anchor corner.
+  bool is_anchored() const { return kind >= 0 && kind <= 3; }
   // Lines, bars and boxes (kinds from 6 on): drawn, never rendered.
   bool is_shape() const { return kind >= 6; }
   // Texts, PDF417 and barcodes (kinds 0 to 3): the kinds whose values the
